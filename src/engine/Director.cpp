@@ -1,0 +1,85 @@
+#include "engine/Director.h"
+
+#include "engine/AffineTransform.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Scene.h"
+#include "engine/View.h"
+
+namespace engine {
+
+Director& Director::getInstance() {
+    static Director director;
+    return director;
+}
+
+void Director::setView(std::unique_ptr<View> view) {
+    view_ = std::move(view);
+}
+
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : Size(640, 1136);
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2::zero();
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (runningScene_ != nullptr || scene == nullptr) return;
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene == nullptr || scene == nextScene_) return;
+    scene->retain();
+    if (nextScene_ != nullptr) nextScene_->release();
+    nextScene_ = scene;
+}
+
+void Director::setNextScene() {
+    Scene* old = runningScene_;
+    runningScene_ = nextScene_;
+    nextScene_ = nullptr;
+    if (old != nullptr) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+        old->release();
+    }
+    runningScene_->onEnter();
+    runningScene_->onEnterTransitionDidFinish();
+}
+
+void Director::stepFrame(double dt) {
+    if (!animating_) return;
+    if (nextScene_ != nullptr) setNextScene();
+    scheduler_.update(static_cast<float>(dt));
+    actionManager_.update(static_cast<float>(dt));
+    if (renderer_ != nullptr) drawScene(*renderer_);
+    ++totalFrames_;
+    totalTime_ += dt;
+    AutoreleasePool::getInstance().clear();
+}
+
+void Director::drawScene(Renderer& renderer) {
+    if (runningScene_ != nullptr) runningScene_->visit(renderer, AffineTransform::identity());
+}
+
+void Director::reset() {
+    if (nextScene_ != nullptr) {
+        nextScene_->release();
+        nextScene_ = nullptr;
+    }
+    if (runningScene_ != nullptr) {
+        runningScene_->onExitTransitionDidStart();
+        runningScene_->onExit();
+        runningScene_->cleanup();
+        runningScene_->release();
+        runningScene_ = nullptr;
+    }
+    actionManager_.removeAllActions();
+    AutoreleasePool::getInstance().clear();
+    animating_ = true;
+}
+
+}  // namespace engine

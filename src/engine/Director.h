@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ActionManager.h"
+#include "engine/Scheduler.h"
+#include "engine/Size.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+
+class Renderer;
+class Scene;
+class View;
+
+// Runs the scene graph: the running scene, scene replacement, the frame loop and the shared
+// scheduler and action manager.
+class Director {
+  public:
+    static Director& getInstance();
+
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actionManager_; }
+
+    void setView(std::unique_ptr<View> view);
+    View* getView() const { return view_.get(); }
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    Size getWinSize() const { return getVisibleSize(); }
+
+    void runWithScene(Scene* scene);
+    // The new scene replaces the running one at the start of the next frame.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return runningScene_; }
+
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+    void startAnimation() { animating_ = true; }
+    void stopAnimation() { animating_ = false; }
+    bool isAnimating() const { return animating_; }
+
+    // One frame: scene switch, scheduled callbacks and actions, drawing, end-of-frame release.
+    // Does nothing while the loop is stopped.
+    void stepFrame(double dt);
+    // Draws the running scene (if any) onto `renderer`.
+    void drawScene(Renderer& renderer);
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+
+    uint64_t getTotalFrames() const { return totalFrames_; }
+    // Frame time: the sum of the steps so far.
+    double getTotalTime() const { return totalTime_; }
+
+    // Drops the running scene and everything scheduled; used between headless runs.
+    void reset();
+
+  private:
+    Director() = default;
+    void setNextScene();
+
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+    std::unique_ptr<View> view_;
+    Renderer* renderer_ = nullptr;
+    Scene* runningScene_ = nullptr;
+    Scene* nextScene_ = nullptr;
+    double animationInterval_ = 1.0 / 60;
+    bool animating_ = true;
+    uint64_t totalFrames_ = 0;
+    double totalTime_ = 0;
+};
+
+}  // namespace engine

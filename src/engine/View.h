@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Rect.h"
+#include "engine/ResolutionPolicy.h"
+#include "engine/Size.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+
+// The drawing view: the frame in physical pixels and how the design area maps onto it.
+class View {
+  public:
+    View(std::string name, const Size& frameSize);
+
+    const std::string& getName() const { return name_; }
+    const Size& getFrameSize() const { return frameSize_; }
+    void setFrameSize(const Size& frameSize);
+
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // With FixedWidth the design height follows the frame: frame height / scale.
+    const Size& getDesignResolutionSize() const { return designSize_; }
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    // Where the design area lands in the frame, in pixels (origin top-left).
+    const Rect& getViewport() const { return viewport_; }
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+
+    // A frame pixel (origin top-left, y down) to design points (origin bottom-left, y up).
+    Vec2 frameToDesign(const Vec2& framePoint) const;
+
+  private:
+    void updateScale();
+
+    std::string name_;
+    Size frameSize_;
+    Size requestedDesignSize_;
+    Size designSize_;
+    ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    Rect viewport_;
+};
+
+}  // namespace engine
