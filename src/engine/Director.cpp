@@ -50,8 +50,23 @@ void Director::setNextScene() {
     runningScene_->onEnterTransitionDidFinish();
 }
 
+void Director::performInMainThread(std::function<void()> task) {
+    std::lock_guard<std::mutex> lock(mainThreadTasksMutex_);
+    mainThreadTasks_.push_back(std::move(task));
+}
+
+void Director::runMainThreadTasks() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard<std::mutex> lock(mainThreadTasksMutex_);
+        tasks.swap(mainThreadTasks_);
+    }
+    for (auto& task : tasks) task();
+}
+
 void Director::stepFrame(double dt) {
     if (!animating_) return;
+    runMainThreadTasks();
     if (nextScene_ != nullptr) setNextScene();
     scheduler_.update(static_cast<float>(dt));
     actionManager_.update(static_cast<float>(dt));

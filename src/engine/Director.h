@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/ActionManager.h"
 #include "engine/Scheduler.h"
@@ -47,6 +50,12 @@ class Director {
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
 
+    // Queues `task` to run on the main thread at the start of the next frame. Safe to call
+    // from any thread (worker threads hand their results back this way).
+    void performInMainThread(std::function<void()> task);
+    // Runs the queued tasks now; stepFrame does this itself.
+    void runMainThreadTasks();
+
     uint64_t getTotalFrames() const { return totalFrames_; }
     // Frame time: the sum of the steps so far.
     double getTotalTime() const { return totalTime_; }
@@ -66,6 +75,8 @@ class Director {
     Scene* nextScene_ = nullptr;
     double animationInterval_ = 1.0 / 60;
     bool animating_ = true;
+    std::mutex mainThreadTasksMutex_;
+    std::vector<std::function<void()>> mainThreadTasks_;
     uint64_t totalFrames_ = 0;
     double totalTime_ = 0;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Finds and reads the game's files. Relative search paths are taken under the resource root
+// (the generated asset folder); absolute ones as they stand. A name is looked up in the first
+// search path that has it.
+class FileUtils {
+  public:
+    static FileUtils& getInstance();
+
+    void setResourceRoot(const std::string& root);
+    const std::string& getResourceRoot() const { return resourceRoot_; }
+
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // The full path of the first match, the name itself when it is absolute and exists,
+    // or empty when no search path has it.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& path) const;
+    bool removeFile(const std::string& path) const;
+    // The whole file, or nothing when it cannot be read.
+    std::optional<std::string> getContents(const std::string& path) const;
+    // Resolves through the search paths, then reads; empty when missing.
+    std::string getStringFromFile(const std::string& filename) const;
+
+    // The writable directory, with a trailing slash; created on first use.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+  private:
+    FileUtils() = default;
+    std::string resolveSearchPath(const std::string& path) const;
+
+    std::string resourceRoot_ = ".";
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+}  // namespace engine
