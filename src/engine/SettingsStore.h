@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+// The key-value settings store: one string per key, kept as a JSON object in one file.
+// Every write replaces the file atomically (a flushed temporary file renamed over the old
+// one), so a crash mid-write leaves either the old store or the new one, never a torn one.
+// A missing file reads as empty. A file that cannot be read is moved aside under another
+// name and the store starts empty; if it cannot be moved aside, the store refuses to write
+// rather than overwrite it.
+class SettingsStore {
+  public:
+    // The game's store, "settings.json" in the writable directory. It follows the writable
+    // directory: when that changes, the store of the new directory is loaded.
+    static SettingsStore& getInstance();
+
+    explicit SettingsStore(std::string filePath);
+
+    // The stored string, or `defaultValue` when the key has none.
+    std::string getStringForKey(const std::string& key,
+                                const std::string& defaultValue = std::string()) const;
+    // Stores the value and writes the whole store to disk. The value is kept in memory even
+    // when the write fails; false tells the caller that it has not reached the disk.
+    bool setStringForKey(const std::string& key, const std::string& value);
+    bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+    const std::string& getFilePath() const { return filePath_; }
+    // Where an unreadable store file was moved at load; empty when none was.
+    const std::string& getSetAsidePath() const { return setAsidePath_; }
+    // False when an unreadable file could not be moved aside; writes then fail.
+    bool isWritable() const { return writable_; }
+
+  private:
+    void load();
+    void setAside();
+    bool writeFile() const;
+
+    std::string filePath_;
+    std::map<std::string, std::string> values_;
+    std::string setAsidePath_;
+    bool writable_ = true;
+};
+
+}  // namespace engine

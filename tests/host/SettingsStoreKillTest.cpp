@@ -1,0 +1,105 @@
+// Kills a process that keeps rewriting the store, at random moments, and checks that what is
+// left on disk is always one complete value: the one before the write or the one after it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/RandomSource.h"
+#include "engine/SettingsStore.h"
+#include "host/ScratchDirectory.h"
+
+namespace {
+
+constexpr const char* kWriterEnv = "MOFUTA_TEST_SETTINGS_WRITER";
+constexpr size_t kPayloadBytes = 256 * 1024;
+
+// Generation n is "gen=n;" + a payload whose letter and length depend on n + ";end=n".
+std::string valueForGeneration(long generation) {
+    std::string number = std::to_string(generation);
+    return "gen=" + number + ";" +
+           std::string(kPayloadBytes + generation % 7, static_cast<char>('a' + generation % 26)) +
+           ";end=" + number;
+}
+
+// The generation a stored value is complete for, or nothing when it is torn or foreign.
+std::optional<long> generationOf(const std::string& value) {
+    if (value.rfind("gen=", 0) != 0) return std::nullopt;
+    char* end = nullptr;
+    long generation = std::strtol(value.c_str() + 4, &end, 10);
+    if (end == value.c_str() + 4 || generation < 1) return std::nullopt;
+    if (value != valueForGeneration(generation)) return std::nullopt;
+    return generation;
+}
+
+// The writer child: rewrites the store with one generation after another until killed.
+// It runs before the test framework starts when the environment asks for it.
+const bool kWriterRan = [] {
+    const char* path = std::getenv(kWriterEnv);
+    if (path == nullptr) return false;
+    engine::SettingsStore store(path);
+    long generation = generationOf(store.getStringForKey("savedata")).value_or(0);
+    for (;;) store.setStringForKey("savedata", valueForGeneration(++generation));
+}();
+
+pid_t startWriter(const std::string& storePath) {
+    std::string assignment = std::string(kWriterEnv) + "=" + storePath;
+    char* argv[] = {const_cast<char*>("/proc/self/exe"), nullptr};
+    char* envp[] = {assignment.data(), nullptr};
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execve("/proc/self/exe", argv, envp);
+        ::_exit(127);
+    }
+    return pid;
+}
+
+}  // namespace
+
+TEST(HostSettingsStoreKill, KilledWriterNeverLeavesATornStore) {
+    ScratchDirectory dir;
+    const std::string path = dir.file("settings.json");
+    ASSERT_TRUE(engine::SettingsStore(path).setStringForKey("savedata", valueForGeneration(1)));
+
+    auto& random = engine::RandomSource::getInstance();
+    random.seed(20261223);
+    constexpr int kRounds = 120;
+    long lastGeneration = 1;
+    int roundsAdvanced = 0;
+    int killedMidWrite = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int round = 0; round < kRounds; ++round) {
+        pid_t writer = startWriter(path);
+        ASSERT_GT(writer, 0);
+        // Start-up of the child takes a few milliseconds; spread kills over it and well past it.
+        std::this_thread::sleep_for(std::chrono::microseconds(random.next() % 30000));
+        ASSERT_EQ(::kill(writer, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited on its own in round " << round;
+
+        if (std::filesystem::exists(path + ".tmp")) ++killedMidWrite;
+        engine::SettingsStore store(path);
+        ASSERT_EQ(store.getSetAsidePath(), "") << "store unreadable after round " << round;
+        std::optional<long> generation = generationOf(store.getStringForKey("savedata"));
+        ASSERT_TRUE(generation.has_value()) << "torn value after round " << round;
+        ASSERT_GE(*generation, lastGeneration) << "store went back in round " << round;
+        if (*generation > lastGeneration) ++roundsAdvanced;
+        lastGeneration = *generation;
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    }
+    std::cout << "[kill test] rounds " << kRounds << ", rounds with new writes " << roundsAdvanced
+              << ", killed with a half-written temporary file " << killedMidWrite
+              << ", last generation " << lastGeneration << "\n";
+    // The test only means something if kills really landed during writes and writes happened.
+    EXPECT_GT(roundsAdvanced, kRounds / 4);
+    EXPECT_GT(killedMidWrite, kRounds / 4);
+}

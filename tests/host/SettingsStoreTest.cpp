@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/FileUtils.h"
+#include "engine/SettingsStore.h"
+#include "host/ScratchDirectory.h"
+
+using engine::SettingsStore;
+
+namespace {
+
+void writeRaw(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readRaw(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST(HostSettingsStore, MissingFileReadsAsEmptyAndWritesReadBack) {
+    ScratchDirectory dir;
+    const std::string path = dir.file("settings.json");
+    {
+        SettingsStore store(path);
+        EXPECT_FALSE(store.hasKey("savedata"));
+        EXPECT_EQ(store.getStringForKey("savedata"), "");
+        EXPECT_EQ(store.getStringForKey("savedata", "fallback"), "fallback");
+        EXPECT_FALSE(std::filesystem::exists(path));  // reading creates nothing
+    }
+    // Save data is JSON holding escaped JSON; keep quotes, backslashes, newlines, UTF-8 and
+    // NUL bytes exactly.
+    const std::string tricky = std::string("{\"a\":\"[\\\"a01\\\"]\"}\n渋谷区\t") + '\0' + "end";
+    {
+        SettingsStore store(path);
+        EXPECT_TRUE(store.setStringForKey("savedata", tricky));
+        EXPECT_TRUE(store.setStringForKey("other", "1"));
+        EXPECT_TRUE(store.setStringForKey("other", "2"));
+    }
+    SettingsStore reopened(path);
+    EXPECT_EQ(reopened.getStringForKey("savedata"), tricky);
+    EXPECT_EQ(reopened.getStringForKey("other"), "2");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(reopened.getSetAsidePath(), "");
+}
+
+TEST(HostSettingsStore, UnreadableFileIsKeptAsideNeverOverwritten) {
+    const std::string cases[] = {
+        "{\"savedata\":\"{\\\"syscoinNum\\\":\\\"12",  // torn in the middle
+        "",                                            // empty file
+        "[\"savedata\"]",                              // not an object
+        "{\"savedata\":12}",                           // not a string
+        "{\"savedata\":\"x\"} trailing",               // garbage after the object
+    };
+    for (const std::string& contents : cases) {
+        SCOPED_TRACE(contents);
+        ScratchDirectory dir;
+        const std::string path = dir.file("settings.json");
+        writeRaw(path, contents);
+
+        SettingsStore store(path);
+        EXPECT_EQ(store.getStringForKey("savedata"), "");
+        ASSERT_NE(store.getSetAsidePath(), "");
+        EXPECT_EQ(readRaw(store.getSetAsidePath()), contents);
+
+        EXPECT_TRUE(store.setStringForKey("savedata", "new"));
+        EXPECT_EQ(readRaw(store.getSetAsidePath()), contents);
+        EXPECT_EQ(SettingsStore(path).getStringForKey("savedata"), "new");
+    }
+}
+
+TEST(HostSettingsStore, SecondUnreadableFileGetsItsOwnName) {
+    ScratchDirectory dir;
+    const std::string path = dir.file("settings.json");
+    writeRaw(path, "first{");
+    std::string firstAside = SettingsStore(path).getSetAsidePath();
+    writeRaw(path, "second{");
+    std::string secondAside = SettingsStore(path).getSetAsidePath();
+    ASSERT_NE(firstAside, "");
+    ASSERT_NE(secondAside, "");
+    EXPECT_NE(firstAside, secondAside);
+    EXPECT_EQ(readRaw(firstAside), "first{");
+    EXPECT_EQ(readRaw(secondAside), "second{");
+}
+
+TEST(HostSettingsStore, FailedWriteIsReportedAndKeepsTheValueInMemory) {
+    ScratchDirectory dir;
+    SettingsStore store(dir.file("no-such-folder/settings.json"));
+    EXPECT_FALSE(store.setStringForKey("savedata", "kept"));
+    EXPECT_EQ(store.getStringForKey("savedata"), "kept");
+}
+
+TEST(HostSettingsStore, SharedStoreFollowsTheWritableDirectory) {
+    ScratchDirectory first;
+    ScratchDirectory second;
+    auto& files = engine::FileUtils::getInstance();
+
+    files.setWritablePath(first.path().string());
+    EXPECT_TRUE(SettingsStore::getInstance().setStringForKey("savedata", "in first"));
+    EXPECT_EQ(SettingsStore::getInstance().getFilePath(), first.file("settings.json"));
+
+    files.setWritablePath(second.path().string());
+    EXPECT_EQ(SettingsStore::getInstance().getStringForKey("savedata"), "");
+
+    files.setWritablePath(first.path().string());
+    EXPECT_EQ(SettingsStore::getInstance().getStringForKey("savedata"), "in first");
+    files.setWritablePath("");  // back to the default
+}
