@@ -1,6 +1,87 @@
-#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main(int, char**) {
-    std::puts("mofuta");
-    return 0;
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/RandomSource.h"
+#include "engine/Scene.h"
+#include "host/CommandLine.h"
+#include "host/ScriptRunner.h"
+
+namespace {
+
+// Stands in for the game's application object until it lands: an empty first scene and the
+// frame loop stopped while in the background.
+class PlaceholderApp : public engine::Application {
+  public:
+    bool applicationDidFinishLaunching() override {
+        engine::Director::getInstance().runWithScene(engine::Scene::create());
+        return true;
+    }
+    void applicationDidEnterBackground() override {
+        engine::Director::getInstance().stopAnimation();
+    }
+    void applicationWillEnterForeground() override {
+        engine::Director::getInstance().startAnimation();
+    }
+};
+
+std::string executableDirectory(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) self = std::filesystem::absolute(argv0);
+    return self.parent_path().string();
+}
+
+void applyToServices(const LaunchOptions& options, const std::string& programDirectory) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(options.assetsDir.empty() ? programDirectory + "/assets"
+                                                    : options.assetsDir);
+    if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
+    if (options.seed) engine::RandomSource::getInstance().seed(*options.seed);
+}
+
+int runHeadless(const LaunchOptions& options) {
+    engine::HeadlessRunner::Settings settings;
+    settings.frameSize = {static_cast<float>(options.screenWidth),
+                          static_cast<float>(options.screenHeight)};
+    if (options.startTime) settings.startTime = static_cast<double>(*options.startTime);
+    engine::HeadlessRunner runner(settings);
+    PlaceholderApp app;
+    app.setCurrentLanguageCode(options.lang);
+
+    ScriptRunner script(runner);
+    if (!script.loadFile(options.scriptPath, std::cerr)) return ScriptRunner::kExitScriptError;
+    if (!runner.launch(app)) {
+        std::cerr << "mofuta: the game failed to launch\n";
+        return 1;
+    }
+    return script.run(std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "mofuta";
+    CommandLine commandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (commandLine.wantsHelp()) {
+        std::cout << CommandLine::usage(program);
+        return 0;
+    }
+    if (!commandLine.ok()) {
+        std::cerr << program << ": " << commandLine.error() << "\n\n"
+                  << CommandLine::usage(program);
+        return 2;
+    }
+    const LaunchOptions& options = commandLine.options();
+    LaunchOptions::setCurrent(options);
+    applyToServices(options, executableDirectory(argc > 0 ? argv[0] : "mofuta"));
+    if (options.headless) return runHeadless(options);
+    std::cerr << program
+              << ": this build has no window yet; run it with --headless --script FILE\n";
+    return 1;
 }

@@ -3,6 +3,7 @@
 #include "engine/AffineTransform.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Scene.h"
+#include "engine/TransitionFade.h"
 #include "engine/View.h"
 
 namespace engine {
@@ -36,10 +37,21 @@ void Director::replaceScene(Scene* scene) {
     nextScene_ = scene;
 }
 
+bool Director::isInTransition() const {
+    return dynamic_cast<TransitionFade*>(runningScene_) != nullptr;
+}
+
 void Director::setNextScene() {
     Scene* old = runningScene_;
     runningScene_ = nextScene_;
     nextScene_ = nullptr;
+    if (auto* transition = dynamic_cast<TransitionFade*>(runningScene_)) {
+        // The old scene stays on stage under the fade; the transition takes our reference.
+        transition->setOutScene(old);
+        if (old != nullptr) old->release();
+        transition->onEnter();
+        return;
+    }
     if (old != nullptr) {
         old->onExitTransitionDidStart();
         old->onExit();
@@ -48,6 +60,20 @@ void Director::setNextScene() {
     }
     runningScene_->onEnter();
     runningScene_->onEnterTransitionDidFinish();
+}
+
+void Director::finishTransition(TransitionFade* transition) {
+    if (transition != runningScene_) return;
+    runningScene_ = transition->getInScene();
+    runningScene_->retain();
+    transition->onExit();
+    transition->cleanup();
+    transition->release();
+}
+
+void Director::end() {
+    ended_ = true;
+    animating_ = false;
 }
 
 void Director::performInMainThread(std::function<void()> task) {
@@ -67,7 +93,7 @@ void Director::runMainThreadTasks() {
 void Director::stepFrame(double dt) {
     if (!animating_) return;
     runMainThreadTasks();
-    if (nextScene_ != nullptr) setNextScene();
+    if (nextScene_ != nullptr && !isInTransition()) setNextScene();
     scheduler_.update(static_cast<float>(dt));
     actionManager_.update(static_cast<float>(dt));
     if (renderer_ != nullptr) drawScene(*renderer_);
@@ -85,6 +111,9 @@ void Director::reset() {
         nextScene_->release();
         nextScene_ = nullptr;
     }
+    if (auto* transition = dynamic_cast<TransitionFade*>(runningScene_)) {
+        finishTransition(transition);
+    }
     if (runningScene_ != nullptr) {
         runningScene_->onExitTransitionDidStart();
         runningScene_->onExit();
@@ -93,8 +122,17 @@ void Director::reset() {
         runningScene_ = nullptr;
     }
     actionManager_.removeAllActions();
+    eventDispatcher_.removeAllEventListeners();
+    eventDispatcher_.clearTouches();
+    {
+        std::lock_guard<std::mutex> lock(mainThreadTasksMutex_);
+        mainThreadTasks_.clear();
+    }
     AutoreleasePool::getInstance().clear();
     animating_ = true;
+    ended_ = false;
+    totalFrames_ = 0;
+    totalTime_ = 0;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ActionManager.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Scheduler.h"
 #include "engine/Size.h"
 #include "engine/Vec2.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 class Renderer;
 class Scene;
+class TransitionFade;
 class View;
 
 // Runs the scene graph: the running scene, scene replacement, the frame loop and the shared
@@ -24,6 +26,7 @@ class Director {
 
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actionManager_; }
+    EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
 
     void setView(std::unique_ptr<View> view);
     View* getView() const { return view_.get(); }
@@ -32,15 +35,24 @@ class Director {
     Size getWinSize() const { return getVisibleSize(); }
 
     void runWithScene(Scene* scene);
-    // The new scene replaces the running one at the start of the next frame.
+    // The new scene replaces the running one at the start of the next frame. A TransitionFade
+    // wrapping the new scene takes the running one as the scene it fades out; a replacement
+    // asked for while a transition runs waits until it is over.
     void replaceScene(Scene* scene);
+    // During a transition this is the transition itself.
     Scene* getRunningScene() const { return runningScene_; }
+    bool isInTransition() const;
+    // Called by a transition when it is over: its incoming scene becomes the running one.
+    void finishTransition(TransitionFade* transition);
 
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
     void startAnimation() { animating_ = true; }
     void stopAnimation() { animating_ = false; }
     bool isAnimating() const { return animating_; }
+    // Ends the game: the loop stops for good and the host closes the app.
+    void end();
+    bool isEnded() const { return ended_; }
 
     // One frame: scene switch, scheduled callbacks and actions, drawing, end-of-frame release.
     // Does nothing while the loop is stopped.
@@ -60,7 +72,8 @@ class Director {
     // Frame time: the sum of the steps so far.
     double getTotalTime() const { return totalTime_; }
 
-    // Drops the running scene and everything scheduled; used between headless runs.
+    // Drops the running scene, every listener, queued task and action and starts the frame
+    // count again; used between headless runs.
     void reset();
 
   private:
@@ -69,12 +82,14 @@ class Director {
 
     Scheduler scheduler_;
     ActionManager actionManager_;
+    EventDispatcher eventDispatcher_;
     std::unique_ptr<View> view_;
     Renderer* renderer_ = nullptr;
     Scene* runningScene_ = nullptr;
     Scene* nextScene_ = nullptr;
     double animationInterval_ = 1.0 / 60;
     bool animating_ = true;
+    bool ended_ = false;
     std::mutex mainThreadTasksMutex_;
     std::vector<std::function<void()>> mainThreadTasks_;
     uint64_t totalFrames_ = 0;

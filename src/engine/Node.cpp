@@ -26,7 +26,9 @@ uint8_t multiplyChannel(uint8_t a, uint8_t b) {
 }  // namespace
 
 Node::~Node() {
-    Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    Director& director = Director::getInstance();
+    director.getScheduler().unscheduleAllForTarget(this);
+    director.getEventDispatcher().removeEventListenersForTarget(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -291,6 +293,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
+    Director::getInstance().getEventDispatcher().removeEventListenersForTarget(this);
     for (Node* child : children_) child->cleanup();
 }
 
@@ -343,13 +346,17 @@ bool Node::isScheduled(const std::string& key) const {
 }
 
 void Node::pause() {
-    Director::getInstance().getScheduler().pauseTarget(this);
-    Director::getInstance().getActionManager().pauseTarget(this);
+    Director& director = Director::getInstance();
+    director.getScheduler().pauseTarget(this);
+    director.getActionManager().pauseTarget(this);
+    director.getEventDispatcher().pauseEventListenersForTarget(this);
 }
 
 void Node::resume() {
-    Director::getInstance().getScheduler().resumeTarget(this);
-    Director::getInstance().getActionManager().resumeTarget(this);
+    Director& director = Director::getInstance();
+    director.getScheduler().resumeTarget(this);
+    director.getActionManager().resumeTarget(this);
+    director.getEventDispatcher().resumeEventListenersForTarget(this);
 }
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {

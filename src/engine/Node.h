@@ -39,7 +39,7 @@ class Node : public Ref {
     const std::vector<Node*>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
-    // cleanup stops the child's actions and scheduled callbacks (recursively).
+    // cleanup stops the child's actions, scheduled callbacks and listeners (recursively).
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
@@ -122,7 +122,8 @@ class Node : public Ref {
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
-    // Stops this node's actions and scheduled callbacks and those of its children.
+    // Stops this node's actions, scheduled callbacks and event listeners (they are removed, not
+    // paused) and those of its children: the node is done.
     virtual void cleanup();
     bool isRunning() const { return running_; }
 

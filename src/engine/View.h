@@ -5,6 +5,7 @@
 #include "engine/Rect.h"
 #include "engine/ResolutionPolicy.h"
 #include "engine/Size.h"
+#include "engine/SurfaceAttributes.h"
 #include "engine/Vec2.h"
 
 namespace engine {
@@ -13,6 +14,13 @@ namespace engine {
 class View {
   public:
     View(std::string name, const Size& frameSize);
+
+    // What the application asked of the drawing surface (in initGLContextAttrs); the window
+    // loop reads it when it creates the surface.
+    static void setSurfaceAttributes(const SurfaceAttributes& attributes) {
+        surfaceAttributes_ = attributes;
+    }
+    static const SurfaceAttributes& getSurfaceAttributes() { return surfaceAttributes_; }
 
     const std::string& getName() const { return name_; }
     const Size& getFrameSize() const { return frameSize_; }
@@ -34,6 +42,8 @@ class View {
 
   private:
     void updateScale();
+
+    static inline SurfaceAttributes surfaceAttributes_;
 
     std::string name_;
     Size frameSize_;

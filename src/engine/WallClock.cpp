@@ -11,7 +11,7 @@ WallClock& WallClock::getInstance() {
 }
 
 double WallClock::now() const {
-    if (virtual_) return virtualNow_;
+    if (virtual_) return virtualStart_ + static_cast<double>(virtualFrames_) / kFramesPerSecond;
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
@@ -22,11 +22,16 @@ int64_t WallClock::nowSeconds() const {
 
 void WallClock::useVirtual(double startSeconds) {
     virtual_ = true;
-    virtualNow_ = startSeconds;
+    virtualStart_ = startSeconds;
+    virtualFrames_ = 0;
 }
 
 void WallClock::advance(double seconds) {
-    if (virtual_) virtualNow_ += seconds;
+    if (virtual_) virtualStart_ += seconds;
+}
+
+void WallClock::advanceFrame() {
+    if (virtual_) ++virtualFrames_;
 }
 
 }  // namespace engine

@@ -8,6 +8,9 @@ namespace engine {
 // that moves only with the frames it steps and with explicit jumps (time spent away).
 class WallClock {
   public:
+    // The frame rate of the virtual clock's frames.
+    static constexpr int kFramesPerSecond = 60;
+
     static WallClock& getInstance();
 
     int64_t nowSeconds() const;
@@ -16,12 +19,16 @@ class WallClock {
     void useVirtual(double startSeconds);
     void useReal() { virtual_ = false; }
     bool isVirtual() const { return virtual_; }
-    // Moves the virtual clock on; ignored on the real clock.
+    // Moves the virtual clock on (back, when negative); ignored on the real clock.
     void advance(double seconds);
+    // Moves the virtual clock on by one frame; frames are counted, so that sixty of them
+    // make exactly one second.
+    void advanceFrame();
 
   private:
     bool virtual_ = false;
-    double virtualNow_ = 0;
+    double virtualStart_ = 0;
+    int64_t virtualFrames_ = 0;
 };
 
 }  // namespace engine

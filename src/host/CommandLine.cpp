@@ -1,0 +1,152 @@
+#include "host/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+template <class Number>
+std::optional<Number> parseNumber(const std::string& text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// "640x1136": both sides positive whole numbers.
+bool parseScreenSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto w = parseNumber<int>(text.substr(0, x));
+    auto h = parseNumber<int>(text.substr(x + 1));
+    if (!w || !h || *w <= 0 || *h <= 0) return false;
+    width = *w;
+    height = *h;
+    return true;
+}
+
+bool isHttpUrl(const std::string& text) {
+    return text.starts_with("http://") || text.starts_with("https://");
+}
+
+}  // namespace
+
+std::optional<std::string> CommandLine::processEnvironment(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+
+std::string CommandLine::languageFromLocale(const Environment& environment) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        std::optional<std::string> value = environment(name);
+        if (value && !value->empty()) return value->starts_with("ja") ? "ja" : "en";
+    }
+    return "en";
+}
+
+CommandLine::CommandLine(const std::vector<std::string>& arguments,
+                         const Environment& environment) {
+    options_.lang = languageFromLocale(environment);
+    for (size_t i = 0; i < arguments.size() && ok() && !wantsHelp_;) readOption(arguments, i);
+    if (!ok() || wantsHelp_) return;
+    if (options_.headless && options_.scriptPath.empty()) fail("--headless needs --script FILE");
+    if (!options_.headless && !options_.scriptPath.empty()) fail("--script needs --headless");
+}
+
+void CommandLine::fail(const std::string& message) {
+    if (error_.empty()) error_ = message;
+}
+
+void CommandLine::readOption(const std::vector<std::string>& arguments, size_t& index) {
+    const std::string& option = arguments[index++];
+    if (option == "--help" || option == "-h") {
+        wantsHelp_ = true;
+        return;
+    }
+    if (option == "--headless") {
+        options_.headless = true;
+        return;
+    }
+    static const std::set<std::string> withValue = {"--script", "--data-dir", "--assets",
+                                                    "--area",   "--lang",     "--screen",
+                                                    "--seed",   "--server",   "--start-time"};
+    if (!withValue.contains(option)) {
+        fail("unknown option " + option);
+        return;
+    }
+    if (index >= arguments.size()) {
+        fail(option + " needs a value");
+        return;
+    }
+    const std::string& value = arguments[index++];
+    if (option == "--script") {
+        options_.scriptPath = value;
+    } else if (option == "--data-dir") {
+        options_.dataDir = value;
+    } else if (option == "--assets") {
+        options_.assetsDir = value;
+    } else if (option == "--area") {
+        options_.area = value;
+    } else if (option == "--lang") {
+        if (value != "ja" && value != "en") fail("--lang takes ja or en, not " + value);
+        options_.lang = value;
+    } else if (option == "--screen") {
+        if (!parseScreenSize(value, options_.screenWidth, options_.screenHeight)) {
+            fail("--screen takes WIDTHxHEIGHT in pixels, not " + value);
+        }
+    } else if (option == "--seed") {
+        options_.seed = parseNumber<uint64_t>(value);
+        if (!options_.seed) fail("--seed takes a whole number, not " + value);
+    } else if (option == "--server") {
+        if (!isHttpUrl(value)) fail("--server takes an http:// or https:// URL, not " + value);
+        options_.server = value;
+    } else {  // --start-time
+        options_.startTime = parseNumber<int64_t>(value);
+        if (!options_.startTime || *options_.startTime < 0) {
+            fail("--start-time takes seconds since the epoch, not " + value);
+        }
+    }
+}
+
+std::string CommandLine::usage(const std::string& program) {
+    return "Usage: " + program + R"( [OPTIONS]
+
+Starts the game in a window, or with --headless runs a script of input and time
+without a window or sound.
+
+Options:
+  --headless            run without a window or audio device (needs --script)
+  --script FILE         the script a headless run follows (see below)
+  --data-dir DIR        the writable directory (save data, downloaded pictures)
+  --assets DIR          the asset folder (default: `assets` beside the program)
+  --lang ja|en          the device language (default: from LC_ALL, LC_MESSAGES, LANG)
+  --screen WxH          the physical screen size in pixels (default 640x1136)
+  --seed N              seed the game's chance so that a run repeats exactly
+  --area NAME           the area the device location reports
+  --server URL          the game server's base URL
+  --start-time EPOCH    where a headless run's clock starts (default: now)
+  --help                show this text
+
+Script commands, one a line; `#` starts a comment; points in design points with
+the origin at the bottom left; frames are 1/60 s of the run's own clock:
+  wait SECONDS                   advance the game by that many frames
+  tap X Y                        touch down and up at one point
+  drag X1 Y1 X2 Y2 [SECONDS]     touch down, move, touch up (default 0.2 s)
+  key back                       press the device back key
+  clock +SECONDS                 move the wall clock only (time spent away;
+                                 -SECONDS sets it back)
+  background, foreground         the app leaves for / returns from the background
+  screenshot FILE                save the frame as PNG
+  quit                           end the run
+Further commands may be added by the host stand-in.
+
+Exit status: 0 the script ran to its end (or quit, or the game ended itself);
+1 the game failed to launch; 2 a bad option, a missing script file, an unknown
+command or a malformed or misplaced line (the message names the line);
+3 a screenshot could not be taken (this build cannot draw yet, or the file
+could not be written).
+)";
+}

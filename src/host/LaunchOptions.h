@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// How the program was started, from its command line and the environment.
+struct LaunchOptions {
+    bool headless = false;
+    std::string scriptPath;
+    // Empty: the file utilities' default writable directory.
+    std::string dataDir;
+    // Empty: the `assets` folder beside the executable.
+    std::string assetsDir;
+    // The device language: "ja" or "en".
+    std::string lang = "en";
+    int screenWidth = 640;
+    int screenHeight = 1136;
+    std::optional<uint64_t> seed;
+    // The area the host reports as the device location.
+    std::optional<std::string> area;
+    // The game server's base URL, in place of the built-in one.
+    std::optional<std::string> server;
+    // Seconds since the epoch where the virtual clock of a headless run starts; without it the
+    // run starts at the real current time.
+    std::optional<int64_t> startTime;
+
+    // The options of this run (defaults until the program sets them).
+    static const LaunchOptions& current() { return currentOptions(); }
+    static void setCurrent(const LaunchOptions& options) { currentOptions() = options; }
+
+  private:
+    static LaunchOptions& currentOptions() {
+        static LaunchOptions options;
+        return options;
+    }
+};

@@ -1,0 +1,216 @@
+#include "host/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/HeadlessRunner.h"
+#include "engine/Vec2.h"
+
+namespace {
+
+using Arguments = ScriptRunner::Arguments;
+
+// Reads args[first..first+count) as numbers into `out`; false when one is not a number.
+bool readNumbers(const Arguments& args, size_t first, size_t count, std::vector<double>& out) {
+    for (size_t i = first; i < first + count; ++i) {
+        std::optional<double> value = ScriptRunner::parseNumber(args[i]);
+        if (!value) return false;
+        out.push_back(*value);
+    }
+    return true;
+}
+
+engine::Vec2 point(double x, double y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::HeadlessRunner& runner) : runner_(runner) {
+    registerBuiltInCommands();
+}
+
+void ScriptRunner::registerCommand(const std::string& name, Handler handler) {
+    handlers_[name] = std::move(handler);
+}
+
+std::optional<double> ScriptRunner::parseNumber(const std::string& word) {
+    if (word.empty()) return std::nullopt;
+    std::istringstream in(word);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    if (in.fail() || !in.eof() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::vector<std::string>> ScriptRunner::splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (char c : line) {
+        if (quoted) {
+            if (c == '"') {
+                quoted = false;
+            } else {
+                word.push_back(c);
+            }
+        } else if (c == '"') {
+            quoted = true;
+            inWord = true;
+        } else if (c == '#') {
+            break;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else {
+            word.push_back(c);
+            inWord = true;
+        }
+    }
+    if (quoted) return std::nullopt;
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
+
+std::string ScriptRunner::where(int lineNumber) const {
+    return scriptName_ + ":" + std::to_string(lineNumber) + ": ";
+}
+
+bool ScriptRunner::loadFile(const std::string& path, std::ostream& errors) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        errors << path << ": cannot read the script file\n";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return load(text.str(), path, errors);
+}
+
+bool ScriptRunner::load(const std::string& text, const std::string& scriptName,
+                        std::ostream& errors) {
+    scriptName_ = scriptName;
+    lines_.clear();
+    std::istringstream in(text);
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        std::optional<std::vector<std::string>> words = splitWords(raw);
+        if (!words) {
+            errors << where(number) << "a quote is left open\n";
+            return false;
+        }
+        if (words->empty()) continue;
+        std::string command = words->front();
+        auto handler = handlers_.find(command);
+        if (handler == handlers_.end()) {
+            errors << where(number) << "unknown command '" << command << "'\n";
+            return false;
+        }
+        ScriptStep step = handler->second(Arguments(words->begin() + 1, words->end()));
+        if (step.isMalformed()) {
+            errors << where(number) << "malformed line, expected: " << step.usage() << "\n";
+            return false;
+        }
+        lines_.push_back({number, command, std::move(step)});
+    }
+    return true;
+}
+
+int ScriptRunner::run(std::ostream& errors) {
+    for (const Line& line : lines_) {
+        ScriptOutcome outcome = line.step();
+        if (outcome.failed()) {
+            errors << where(line.number) << outcome.message() << "\n";
+            return outcome.exitStatus();
+        }
+        if (!outcome.proceeds()) return 0;
+        if (runner_.hasEnded()) {
+            errors << where(line.number) << "the game ended itself\n";
+            return 0;
+        }
+    }
+    return 0;
+}
+
+ScriptStep ScriptRunner::inForeground(const std::string& command, std::function<void()> work) {
+    return ScriptStep::runChecked([this, command, work = std::move(work)] {
+        if (runner_.isInBackground()) {
+            return ScriptOutcome::fail(kExitScriptError,
+                                       command + ": the app is in the background");
+        }
+        work();
+        return ScriptOutcome::proceed();
+    });
+}
+
+void ScriptRunner::registerBuiltInCommands() {
+    registerCommand("wait", [this](const Arguments& args) {
+        std::vector<double> n;
+        if (args.size() != 1 || !readNumbers(args, 0, 1, n) || n[0] < 0) {
+            return ScriptStep::malformed("wait SECONDS");
+        }
+        return ScriptStep::run([this, seconds = n[0]] { runner_.advance(seconds); });
+    });
+    registerCommand("tap", [this](const Arguments& args) {
+        std::vector<double> n;
+        if (args.size() != 2 || !readNumbers(args, 0, 2, n))
+            return ScriptStep::malformed("tap X Y");
+        return inForeground("tap", [this, at = point(n[0], n[1])] { runner_.tap(at); });
+    });
+    registerCommand("drag", [this](const Arguments& args) {
+        std::vector<double> n;
+        if ((args.size() != 4 && args.size() != 5) || !readNumbers(args, 0, args.size(), n) ||
+            (n.size() == 5 && n[4] < 0)) {
+            return ScriptStep::malformed("drag X1 Y1 X2 Y2 [SECONDS]");
+        }
+        double seconds = n.size() == 5 ? n[4] : 0.2;
+        return inForeground("drag", [this, from = point(n[0], n[1]), to = point(n[2], n[3]),
+                                     seconds] { runner_.drag(from, to, seconds); });
+    });
+    registerCommand("key", [this](const Arguments& args) {
+        if (args.size() != 1 || args[0] != "back") return ScriptStep::malformed("key back");
+        return inForeground("key", [this] { runner_.pressBack(); });
+    });
+    registerCommand("clock", [this](const Arguments& args) {
+        std::vector<double> n;
+        if (args.size() != 1 || !readNumbers(args, 0, 1, n)) {
+            return ScriptStep::malformed("clock +SECONDS");
+        }
+        return ScriptStep::run([this, seconds = n[0]] { runner_.moveClock(seconds); });
+    });
+    registerCommand("background", [this](const Arguments& args) {
+        if (!args.empty()) return ScriptStep::malformed("background");
+        return inForeground("background", [this] { runner_.enterBackground(); });
+    });
+    registerCommand("foreground", [this](const Arguments& args) {
+        if (!args.empty()) return ScriptStep::malformed("foreground");
+        return ScriptStep::runChecked([this] {
+            if (!runner_.isInBackground()) {
+                return ScriptOutcome::fail(kExitScriptError,
+                                           "foreground: the app is not in the background");
+            }
+            runner_.enterForeground();
+            return ScriptOutcome::proceed();
+        });
+    });
+    registerCommand("screenshot", [this](const Arguments& args) {
+        if (args.size() != 1) return ScriptStep::malformed("screenshot FILE");
+        return ScriptStep::runChecked([this, path = args[0]] {
+            if (!screenshot_) {
+                return ScriptOutcome::fail(kExitCannotDraw,
+                                           "screenshot: this build cannot draw frames yet");
+            }
+            std::string error = screenshot_(path);
+            if (!error.empty()) return ScriptOutcome::fail(kExitCannotDraw, "screenshot: " + error);
+            return ScriptOutcome::proceed();
+        });
+    });
+    registerCommand("quit", [](const Arguments& args) {
+        if (!args.empty()) return ScriptStep::malformed("quit");
+        return ScriptStep::runChecked([] { return ScriptOutcome::quit(); });
+    });
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/ScriptStep.h"
+
+namespace engine {
+class HeadlessRunner;
+}
+
+// Follows a headless run's script: one command a line, `#` starts a comment, words separated by
+// blanks ("double quotes" keep blanks inside one word). The whole script is read before its
+// first line runs, so an unknown command or a malformed line ends the run with exit status 2
+// before anything happened; the message names the line.
+//
+// More commands come from whoever drives the part of the game they touch:
+//   runner.registerCommand("area", [&](const ScriptRunner::Arguments& args) {
+//       if (args.size() != 1) return ScriptStep::malformed("area NAME");
+//       return ScriptStep::run([&, name = args[0]] { host.reportArea(name); });
+//   });
+class ScriptRunner {
+  public:
+    using Arguments = std::vector<std::string>;
+    // Turns a line's arguments (the words after the command) into its step.
+    using Handler = std::function<ScriptStep(const Arguments&)>;
+    // Saves the current frame as a PNG file; answers an error message, empty on success.
+    using ScreenshotHandler = std::function<std::string(const std::string& path)>;
+
+    static constexpr int kExitScriptError = 2;
+    static constexpr int kExitCannotDraw = 3;
+
+    explicit ScriptRunner(engine::HeadlessRunner& runner);
+
+    // A command of the same name is replaced.
+    void registerCommand(const std::string& name, Handler handler);
+    void setScreenshotHandler(ScreenshotHandler handler) { screenshot_ = std::move(handler); }
+
+    // Reads and checks a script; false (with a message on `errors`) when the file is missing
+    // or a line is unknown or malformed.
+    bool loadFile(const std::string& path, std::ostream& errors);
+    bool load(const std::string& text, const std::string& scriptName, std::ostream& errors);
+    // Runs the loaded script; answers the exit status.
+    int run(std::ostream& errors);
+
+    // A finite number, as the scripts write them ("12", "-0.5", "+3600").
+    static std::optional<double> parseNumber(const std::string& word);
+    // The words of one line, without its comment; nothing when a quote is left open.
+    static std::optional<std::vector<std::string>> splitWords(const std::string& line);
+
+  private:
+    struct Line {
+        int number;
+        std::string command;
+        ScriptStep step;
+    };
+
+    void registerBuiltInCommands();
+    // A step that refuses while the app is in the background, or runs `work`.
+    ScriptStep inForeground(const std::string& command, std::function<void()> work);
+    std::string where(int lineNumber) const;
+
+    engine::HeadlessRunner& runner_;
+    std::map<std::string, Handler> handlers_;
+    ScreenshotHandler screenshot_;
+    std::string scriptName_;
+    std::vector<Line> lines_;
+};

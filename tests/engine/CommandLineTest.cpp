@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/CommandLine.h"
+
+namespace {
+
+CommandLine::Environment environment(std::map<std::string, std::string> values) {
+    return [values](const std::string& name) -> std::optional<std::string> {
+        auto it = values.find(name);
+        if (it == values.end()) return std::nullopt;
+        return it->second;
+    };
+}
+
+CommandLine parse(const std::vector<std::string>& args) {
+    return CommandLine(args, environment({}));
+}
+
+TEST(EngineCommandLineTest, ReadsEveryOption) {
+    CommandLine line =
+        parse({"--headless", "--script", "s.txt", "--data-dir", "/tmp/d", "--assets", "/a",
+               "--lang", "ja", "--screen", "768x1024", "--seed", "42", "--area", "渋谷区",
+               "--server", "http://127.0.0.1:8080", "--start-time", "1700000000"});
+    ASSERT_TRUE(line.ok()) << line.error();
+    const LaunchOptions& o = line.options();
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scriptPath, "s.txt");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.assetsDir, "/a");
+    EXPECT_EQ(o.lang, "ja");
+    EXPECT_EQ(o.screenWidth, 768);
+    EXPECT_EQ(o.screenHeight, 1024);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.area, "渋谷区");
+    EXPECT_EQ(o.server, "http://127.0.0.1:8080");
+    EXPECT_EQ(o.startTime, 1700000000);
+}
+
+TEST(EngineCommandLineTest, DefaultsWithoutOptions) {
+    CommandLine line = parse({});
+    ASSERT_TRUE(line.ok());
+    EXPECT_FALSE(line.options().headless);
+    EXPECT_EQ(line.options().screenWidth, 640);
+    EXPECT_EQ(line.options().screenHeight, 1136);
+    EXPECT_FALSE(line.options().seed);
+    EXPECT_FALSE(line.options().startTime);
+    EXPECT_FALSE(line.wantsHelp());
+    EXPECT_TRUE(parse({"--help"}).wantsHelp());
+}
+
+TEST(EngineCommandLineTest, RejectsUnknownOptionsAndBadValues) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"stray"}, "unknown option stray"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-1"}, "--seed takes a whole number, not -1"},
+        {{"--seed", "12x"}, "--seed takes a whole number, not 12x"},
+        {{"--lang", "fr"}, "--lang takes ja or en, not fr"},
+        {{"--screen", "640"}, "--screen takes WIDTHxHEIGHT in pixels, not 640"},
+        {{"--screen", "0x100"}, "--screen takes WIDTHxHEIGHT in pixels, not 0x100"},
+        {{"--server", "ftp://x"}, "--server takes an http:// or https:// URL, not ftp://x"},
+        {{"--start-time", "soon"}, "--start-time takes seconds since the epoch, not soon"},
+        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--script", "s.txt"}, "--script needs --headless"},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = parse(c.args);
+        EXPECT_FALSE(line.ok()) << c.args.front();
+        EXPECT_EQ(line.error(), c.error);
+    }
+}
+
+TEST(EngineCommandLineTest, LanguageFollowsTheFirstLocaleVariableSet) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        const char* lang;
+    };
+    const std::vector<Case> cases = {
+        {{}, "en"},
+        {{{"LANG", "ja_JP.UTF-8"}}, "ja"},
+        {{{"LANG", "de_DE.UTF-8"}}, "en"},
+        {{{"LC_ALL", "en_US.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, "en"},
+        {{{"LC_MESSAGES", "ja_JP"}, {"LANG", "C"}}, "ja"},
+        {{{"LC_ALL", ""}, {"LANG", "ja_JP.UTF-8"}}, "ja"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CommandLine({}, environment(c.env)).options().lang, c.lang);
+    }
+    EXPECT_EQ(CommandLine({"--lang", "en"}, environment({{"LANG", "ja_JP"}})).options().lang, "en");
+}
+
+}  // namespace
