@@ -1,0 +1,75 @@
+#include "data/ObjectLoader.h"
+
+#include <initializer_list>
+
+#include "data/MainData.h"
+#include "data/ObjectLoaderForGameDust.h"
+
+void ObjectLoader::loadMainData(MainData* data) {
+    loadGameTargetData(data);
+    loadZabboComment(data);
+    ObjectLoaderForGameDust::loadGameDust(data);
+    ObjectLoaderForGameDust::loadRareCapsule(data);
+    ObjectLoaderForGameDust::loadCapsuleResult(data);
+}
+
+void ObjectLoader::loadGameTargetData(MainData* data) {
+    struct Row {
+        const char* serialId;
+        const char* name;
+        std::initializer_list<const char*> frameImages;
+        std::initializer_list<int> frameDurations;
+        int dustType;
+        int viewWidth;
+        int viewHeight;
+        int collisionX;
+        int collisionY;
+        int collisionWidth;
+        int collisionHeight;
+        float angle;
+    };
+    // clang-format off
+    static const Row rows[] = {
+        {"1", "燃えるゴミ", {"system/dust_box_fire01.png"}, {10}, 0, 284, 284, 0, 0, 160, 284, 0.1f},
+        {"2", "空き缶", {"system/dust_box_can01.png"}, {10}, 3, 284, 284, -10, 0, 204, 284, 0.55f},
+        {"3", "ペットボトル", {"system/dust_box_pet01.png"}, {10}, 2, 284, 284, 0, 0, 160, 284, 1.0f},
+        {"4", "燃えるゴミ", {"system/dust_box_fire01.png"}, {10}, 0, 284, 284, 0, 0, 160, 284, 1.64f},
+        {"5", "空き缶", {"system/dust_box_can01.png"}, {10}, 3, 284, 284, -10, 0, 204, 284, 2.05f},
+        {"6", "ペットボトル", {"system/dust_box_pet01.png"}, {10}, 2, 284, 284, 0, 0, 160, 284, 2.5f},
+        {"7", "燃えるゴミ", {"system/dust_box_fire01.png"}, {10}, 0, 284, 284, 0, 0, 160, 284, 3.24f},
+        {"8", "空き缶", {"system/dust_box_can01.png"}, {10}, 3, 284, 284, -10, 0, 204, 284, 3.79f},
+        {"9", "ペットボトル", {"system/dust_box_pet01.png"}, {10}, 2, 284, 284, 0, 0, 160, 284, 4.14f},
+        {"10", "カケラBOX",
+         {"system/kakera_box01.png", "system/kakera_box02.png", "system/kakera_box03.png",
+          "system/kakera_box04.png"},
+         {2, 2, 2, 2}, 8, 284, 284, 0, 0, 244, 284, 5.75f},
+        {"11", "ざっぼBOX",
+         {"system/dust_box_zabbo01.png", "system/dust_box_zabbo02.png",
+          "system/dust_box_zabbo03.png", "system/dust_box_zabbo04.png"},
+         {3, 3, 3, 3}, 9, 360, 334, 0, 0, 260, 240, 5.25f},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        auto* box = new GameTargetData();
+        box->serialId = row.serialId;
+        box->name = row.name;
+        box->frameImages.assign(row.frameImages.begin(), row.frameImages.end());
+        box->frameDurations = row.frameDurations;
+        box->dustType = row.dustType;
+        box->viewWidth = row.viewWidth;
+        box->viewHeight = row.viewHeight;
+        box->baseY = 440;
+        box->collisionX = row.collisionX;
+        box->collisionY = row.collisionY;
+        box->collisionWidth = row.collisionWidth;
+        box->collisionHeight = row.collisionHeight;
+        box->angle = row.angle;
+        box->distance = 1000.0f;
+        data->gameTargets.push_back(box);
+    }
+}
+
+void ObjectLoader::loadZabboComment(MainData* data) {
+    data->zabboComments = {"町中をキレイにしたるで", "ゴミを拾ってコインゲットや！",
+                           "その調子やで！"};
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "data/MainData.h"
+
+namespace {
+
+struct FrameCase {
+    int width;
+    int height;
+    int designHeight;
+    int screenKind;
+};
+
+class MasterDataInitTest : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(MasterDataInitTest, PicksDesignSizeFromAspectRatio) {
+    const FrameCase& c = GetParam();
+    MainData data;
+    data.init(c.width, c.height);
+    EXPECT_EQ(data.designWidth, 640);
+    EXPECT_EQ(data.designHeight, c.designHeight);
+    EXPECT_EQ(data.screenKind, c.screenKind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, MasterDataInitTest,
+    testing::Values(FrameCase{640, 960, 960, 0},                                  // exactly 1.5
+                    FrameCase{1080, 1920, 1136, 1},                               // 16:9
+                    FrameCase{640, 1136, 1136, 1}, FrameCase{768, 1024, 854, 2},  // 4:3
+                    FrameCase{1000, 1495, 960, 0},                                // just above 1.49
+                    FrameCase{1000, 1490, 960, 0},  // float 1.49 widens to above 1.49
+                    FrameCase{1000, 1489, 854, 2},
+                    FrameCase{1000, 1501, 1136, 1}));  // just above 1.5
+
+// Lookups on hand-made tables: first match in table order, whole-string compare, null when absent.
+class MasterDataLookupTest : public testing::Test {
+  protected:
+    template <typename Record>
+    static Record* make(const std::string& id) {
+        auto* record = new Record();
+        record->serialId = id;
+        return record;
+    }
+
+    MainData data;
+};
+
+TEST_F(MasterDataLookupTest, ItemLookupReturnsFirstWholeStringMatch) {
+    ItemData* first = make<ItemData>("i1");
+    ItemData* duplicate = make<ItemData>("i1");
+    data.items = {make<ItemData>("i10"), first, duplicate};
+    EXPECT_EQ(data.getItemDataBySerialId("i1"), first);
+    EXPECT_EQ(data.getItemDataBySerialId("i10"), data.items[0]);
+    EXPECT_EQ(data.getItemDataBySerialId("i"), nullptr);
+    EXPECT_EQ(data.getItemDataBySerialId("I1"), nullptr);
+    EXPECT_EQ(data.getItemDataBySerialId(""), nullptr);
+}
+
+TEST_F(MasterDataLookupTest, EmptyTablesAnswerNull) {
+    EXPECT_EQ(data.getItemDataBySerialId("i1"), nullptr);
+    EXPECT_EQ(data.getEnemyDataBySerialId("e01"), nullptr);
+    EXPECT_EQ(data.getGameTargetDataBySerialId("1"), nullptr);
+    EXPECT_EQ(data.getGameDustDataBySerialId("d01"), nullptr);
+    EXPECT_EQ(data.getFamilyCharaDataBySerialId("f01"), nullptr);
+    EXPECT_EQ(data.getCapsuleResultDataBySerialID("c01"), nullptr);
+    EXPECT_EQ(data.getEventDataByEventID("ev01"), nullptr);
+    EXPECT_EQ(data.getEnemyPartyByEnemyID("e01"), nullptr);
+    EXPECT_EQ(data.getGameTargetDataByDustType(0), nullptr);
+}
+
+TEST_F(MasterDataLookupTest, PartyIsFoundByLeaderNotByPartyId) {
+    auto* party = new EnemyPartyData();
+    party->partyId = "p04";
+    party->leaderId = "e04";
+    data.enemyParties = {party};
+    EXPECT_EQ(data.getEnemyPartyByEnemyID("e04"), party);
+    EXPECT_EQ(data.getEnemyPartyByEnemyID("p04"), nullptr);
+}
+
+TEST_F(MasterDataLookupTest, EventIsFoundByEventId) {
+    auto* first = new MofutaEventData();
+    first->eventId = "ev01";
+    auto* second = new MofutaEventData();
+    second->eventId = "ev02";
+    data.events = {first, second};
+    EXPECT_EQ(data.getEventDataByEventID("ev02"), second);
+    EXPECT_EQ(data.getEventDataByEventID("ev0"), nullptr);
+}
+
+TEST_F(MasterDataLookupTest, DustLookupNeverSearchesCapsules) {
+    data.rareCapsules = {make<GameCapsuleData>("c01")};
+    data.dusts = {make<GameDustData>("d01")};
+    EXPECT_EQ(data.getGameDustDataBySerialId("c01"), nullptr);
+    EXPECT_EQ(data.getGameDustDataBySerialId("d01"), data.dusts[0]);
+}
+
+TEST_F(MasterDataLookupTest, BoxByDustTypeIsTheFirstOfThatType) {
+    auto box = [](const char* id, int dustType) {
+        auto* target = make<GameTargetData>(id);
+        target->dustType = dustType;
+        return target;
+    };
+    data.gameTargets = {box("1", 0), box("2", 3), box("4", 0)};
+    EXPECT_EQ(data.getGameTargetDataByDustType(0), data.gameTargets[0]);
+    EXPECT_EQ(data.getGameTargetDataByDustType(3), data.gameTargets[1]);
+    EXPECT_EQ(data.getGameTargetDataByDustType(1), nullptr);
+}
+
+}  // namespace
