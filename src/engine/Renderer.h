@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/AffineTransform.h"
+#include "engine/BlendMode.h"
 #include "engine/Color4B.h"
 #include "engine/Rect.h"
+#include "engine/Size.h"
 #include "engine/Vec2.h"
 
 namespace engine {
+
+class Texture2D;
 
 // Where nodes draw. Coordinates are world design points (origin bottom-left, y up); the
 // renderer maps them onto its target by the view's fit.
@@ -12,7 +17,20 @@ class Renderer {
   public:
     virtual ~Renderer() = default;
 
+    // A convex polygon in one colour.
     virtual void fillPolygon(const Vec2* points, int count, const Color4B& color) = 0;
+
+    // A picture: `source` (texels, origin top-left) of `texture` spread over the rectangle
+    // (0, 0)-(quadSize) of a space that `quadToWorld` places; the source's top row lands at
+    // the rectangle's top. `tint` multiplies the texels' colour and alpha.
+    virtual void drawTexture(const Texture2D& texture, const Rect& source,
+                             const AffineTransform& quadToWorld, const Size& quadSize,
+                             const Color4B& tint, BlendMode blend) = 0;
+
+    // Restricts drawing to a world rectangle (within any clip already in force) until the
+    // matching popClipRect.
+    virtual void pushClipRect(const Rect& worldRect) = 0;
+    virtual void popClipRect() = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Splits text into the lines a label shows: at every line feed, and where a line would grow
+// wider than the width. Latin text breaks after spaces; Japanese (and other CJK) text may
+// break between any two characters, except before closing punctuation and small kana.
+// With breakWithoutSpaces every character boundary is a break point.
+class TextLineBreaker {
+  public:
+    // maxWidth <= 0: only line feeds break.
+    static std::vector<std::string> breakLines(TTF_Font* font, const std::string& text,
+                                               int maxWidth, bool breakWithoutSpaces);
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/AutoreleasePool.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "render/RenderTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const unsigned char* bytesOf(const std::string& s) {
+    return reinterpret_cast<const unsigned char*>(s.data());
+}
+
+}  // namespace
+
+TEST(RenderImageTest, DecodesPngAndJpegFromMemory) {
+    std::string dir = rendertest::scratchDir("image_decode");
+    rendertest::SurfacePtr picture =
+        rendertest::makeSurface(8, 6, Color4B(0, 0, 255, 255), Color4B(255, 0, 0, 128));
+    Image* source = Image::create();
+    ASSERT_TRUE(source->initWithSurface(SDL_DuplicateSurface(picture.get())));
+    std::string error;
+    ASSERT_TRUE(source->saveToFile(dir + "p.png", ImageFormat::Png, error)) << error;
+    ASSERT_TRUE(source->saveToFile(dir + "p.jpg", ImageFormat::Jpeg, error)) << error;
+
+    std::string png = readBytes(dir + "p.png");
+    Image* fromPng = Image::createWithImageData(bytesOf(png), png.size());
+    ASSERT_NE(fromPng, nullptr);
+    EXPECT_EQ(fromPng->getWidth(), 8);
+    EXPECT_EQ(fromPng->getHeight(), 6);
+    // The top half keeps its alpha through PNG.
+    EXPECT_EQ(rendertest::pixelAt(fromPng->getSurface(), 0, 5), Color4B(255, 0, 0, 128));
+    EXPECT_EQ(rendertest::pixelAt(fromPng->getSurface(), 0, 0), Color4B(0, 0, 255, 255));
+
+    std::string jpg = readBytes(dir + "p.jpg");
+    Image* fromJpeg = Image::createWithImageData(bytesOf(jpg), jpg.size());
+    ASSERT_NE(fromJpeg, nullptr);
+    EXPECT_EQ(fromJpeg->getWidth(), 8);
+    EXPECT_EQ(rendertest::pixelAt(fromJpeg->getSurface(), 4, 0).a, 255);
+    AutoreleasePool::getInstance().clear();
+}
+
+TEST(RenderImageTest, BytesThatAreNotAPictureFailCleanly) {
+    std::string dir = rendertest::scratchDir("image_bad");
+    rendertest::writePng(dir + "ok.png", 16, 16, Color4B(1, 2, 3, 255), Color4B(1, 2, 3, 255));
+    std::string png = readBytes(dir + "ok.png");
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"text", "<html>502 Bad Gateway</html>"},
+        {"png signature only", png.substr(0, 8)},
+        {"truncated png", png.substr(0, png.size() / 2)},
+        {"jpeg marker only", std::string("\xFF\xD8\xFF\xE0", 4)},
+        {"gif", "GIF89a\x01\x00\x01\x00"},
+    };
+    for (const auto& c : cases) {
+        Image* image = Image::create();
+        EXPECT_FALSE(image->initWithImageData(bytesOf(c.bytes), c.bytes.size())) << c.what;
+        EXPECT_FALSE(image->isValid()) << c.what;
+        EXPECT_FALSE(image->getLastError().empty()) << c.what;
+        EXPECT_EQ(Image::createWithImageData(bytesOf(c.bytes), c.bytes.size()), nullptr) << c.what;
+    }
+    EXPECT_EQ(Image::createWithImageData(nullptr, 0), nullptr);
+}
+
+TEST(RenderImageTest, TextureCacheLoadsEachFileOnceUntilDropped) {
+    std::string dir = rendertest::scratchDir("texture_cache");
+    rendertest::writePng(dir + "a.png", 4, 4, Color4B(9, 9, 9, 255), Color4B(9, 9, 9, 255));
+    FileUtils::getInstance().setSearchPaths({dir});
+    TextureCache& cache = TextureCache::getInstance();
+
+    Texture2D* first = cache.addImage("a.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.addImage("a.png"), first);
+    EXPECT_EQ(cache.addImage(dir + "a.png"), first);  // the same file by its full path
+    EXPECT_EQ(cache.getTextureForKey("a.png"), first);
+    uint64_t firstId = first->getId();
+
+    // A rewritten file shows only once its texture was dropped.
+    rendertest::writePng(dir + "a.png", 6, 4, Color4B(9, 9, 9, 255), Color4B(9, 9, 9, 255));
+    EXPECT_EQ(cache.addImage("a.png")->getPixelsWide(), 4);
+    cache.removeTextureForKey("a.png");
+    EXPECT_EQ(cache.getTextureForKey("a.png"), nullptr);
+    Texture2D* reloaded = cache.addImage("a.png");
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded->getId(), firstId);
+    EXPECT_EQ(reloaded->getPixelsWide(), 6);
+
+    EXPECT_EQ(cache.addImage("missing.png"), nullptr);
+    cache.removeAllTextures();
+    FileUtils::getInstance().setSearchPaths({});
+}

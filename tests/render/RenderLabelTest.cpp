@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/AutoreleasePool.h"
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "render/RenderTestSupport.h"
+
+using namespace engine;
+using rendertest::kFont;
+
+namespace {
+
+class RenderLabelTest : public ::testing::Test {
+  protected:
+    void TearDown() override { AutoreleasePool::getInstance().clear(); }
+
+    static Label* make(const std::string& text, Size dimensions,
+                       TextHAlignment h = TextHAlignment::Left,
+                       TextVAlignment v = TextVAlignment::Top) {
+        Label* label = Label::createWithTTF(text, kFont, 20, dimensions, h, v);
+        label->setAnchorPoint({0, 0});
+        return label;
+    }
+};
+
+}  // namespace
+
+TEST_F(RenderLabelTest, WrapsAtTheWidthAndGrowsInHeight) {
+    struct Case {
+        const char* what;
+        std::string text;
+        float width;
+        bool withoutSpaces;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"english breaks after spaces",
+         "the quick brown fox",
+         110,
+         false,
+         {"the quick", "brown fox"}},
+        {"line feeds always break", "one\ntwo", 0, false, {"one", "two"}},
+        {"japanese breaks between characters",
+         "ざっぼはまちをきれいにする",
+         100,
+         false,
+         {"ざっぼはま", "ちをきれい", "にする"}},
+        {"closing marks stay on the line before",
+         "あいうえ。かき",
+         80,
+         false,
+         {"あいう", "え。かき"}},
+        {"a long word breaks where it must",
+         "abcdefghijklmnopqrst",
+         60,
+         false,
+         {"abcdef", "ghijkl", "mnopqr", "st"}},
+        {"without spaces latin breaks anywhere", "ab cdefgh", 60, true, {"ab cde", "fgh"}},
+    };
+    for (const Case& c : cases) {
+        Label* label = make(c.text, Size(c.width, 0));
+        label->setLineBreakWithoutSpace(c.withoutSpaces);
+        EXPECT_EQ(label->getLines(), c.lines) << c.what;
+        float lineHeight = make("x", Size())->getContentSize().height;
+        EXPECT_FLOAT_EQ(label->getContentSize().height, lineHeight * c.lines.size()) << c.what;
+        if (c.width > 0) {
+            EXPECT_FLOAT_EQ(label->getContentSize().width, c.width) << c.what;
+        }
+    }
+}
+
+TEST_F(RenderLabelTest, SizeFollowsTextUnlessDimensionsAreGiven) {
+    Label* free = make("mofuta", Size());
+    float oneLine = free->getContentSize().height;
+    EXPECT_GT(free->getContentSize().width, 30);
+    EXPECT_GT(oneLine, 18);
+    free->setString("mofuta mofuta");
+    EXPECT_GT(free->getContentSize().width, 2 * 30);
+
+    Label* fixed = make("a\nb\nc", Size(200, 50));
+    EXPECT_EQ(fixed->getContentSize(), Size(200, 50));
+    // Dimensions (width, 0): the height follows the text from then on.
+    fixed->setDimensions(fixed->getContentSize().width, 0);
+    EXPECT_FLOAT_EQ(fixed->getContentSize().height, 3 * oneLine);
+    fixed->setString("");
+    EXPECT_FLOAT_EQ(fixed->getContentSize().height, 0);
+}
+
+TEST_F(RenderLabelTest, AlignsLinesInItsBox) {
+    const struct {
+        TextHAlignment h;
+        TextVAlignment v;
+        bool inkLeft, inkRight, inkTop, inkBottom;
+    } cases[] = {
+        {TextHAlignment::Left, TextVAlignment::Top, true, false, true, false},
+        {TextHAlignment::Right, TextVAlignment::Bottom, false, true, false, true},
+        {TextHAlignment::Center, TextVAlignment::Center, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        Label* label = make("IIII", Size(200, 100), c.h, c.v);
+        auto pixels = rendertest::drawOffscreen(label, 200, 100);
+        int left = rendertest::inkedPixels(pixels.get(), 0, 0, 60, 100);
+        int right = rendertest::inkedPixels(pixels.get(), 140, 0, 200, 100);
+        int top = rendertest::inkedPixels(pixels.get(), 0, 70, 200, 100);
+        int bottom = rendertest::inkedPixels(pixels.get(), 0, 0, 200, 30);
+        int middle = rendertest::inkedPixels(pixels.get(), 60, 30, 140, 70);
+        EXPECT_EQ(left > 0, c.inkLeft);
+        EXPECT_EQ(right > 0, c.inkRight);
+        EXPECT_EQ(top > 0, c.inkTop);
+        EXPECT_EQ(bottom > 0, c.inkBottom);
+        if (!c.inkLeft && !c.inkRight) {
+            EXPECT_GT(middle, 0);
+        }
+    }
+}
+
+TEST_F(RenderLabelTest, DrawsInItsColourWithAShadowBeneath) {
+    Label* label = make("■", Size());
+    label->setTextColor(Color4B(255, 255, 0, 255));
+    label->enableShadow(Color4B(0, 0, 255, 255), Size(4, -4));
+    Node* root = Node::create();
+    label->setPosition({10, 10});
+    root->addChild(label);
+    auto pixels = rendertest::drawOffscreen(root, 60, 60);
+    // The square's middle is yellow; past its lower-right edge only the shadow shows.
+    Size size = label->getContentSize();
+    Color4B middle = rendertest::pixelAt(pixels.get(), 10 + size.width / 2, 10 + size.height / 2);
+    EXPECT_EQ(middle, Color4B(255, 255, 0, 255));
+    int blue = 0;
+    for (int x = 10; x < 10 + size.width + 4; ++x) {
+        for (int y = 6; y < 10 + size.height; ++y) {
+            if (rendertest::pixelAt(pixels.get(), x, y) == Color4B(0, 0, 255, 255)) ++blue;
+        }
+    }
+    EXPECT_GT(blue, 20);
+}

@@ -1,0 +1,34 @@
+#include "render/RenderTestSupport.h"
+
+#include <SDL_image.h>
+
+namespace rendertest {
+
+std::string writePng(const std::string& path, int w, int h, engine::Color4B color,
+                     engine::Color4B top) {
+    SurfacePtr surface = makeSurface(w, h, color, top);
+    IMG_SavePNG(surface.get(), path.c_str());
+    return path;
+}
+
+int inkedPixels(SDL_Surface* surface, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) count += pixelAt(surface, x, y).a > 0 ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace rendertest
+
+#include "engine/Node.h"
+
+namespace rendertest {
+
+SurfacePtr drawOffscreen(engine::Node* node, int w, int h) {
+    auto renderer = engine::SdlRenderer::createOffscreen(w, h);
+    node->visit(*renderer, engine::AffineTransform::identity());
+    return SurfacePtr(renderer->readPixels());
+}
+
+}  // namespace rendertest
