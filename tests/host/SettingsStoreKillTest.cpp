@@ -79,8 +79,9 @@ TEST(HostSettingsStoreKill, KilledWriterNeverLeavesATornStore) {
     for (int round = 0; round < kRounds; ++round) {
         pid_t writer = startWriter(path);
         ASSERT_GT(writer, 0);
-        // Start-up of the child takes a few milliseconds; spread kills over it and well past it.
-        std::this_thread::sleep_for(std::chrono::microseconds(random.next() % 30000));
+        // Start-up of the child (it loads the SDL media libraries) takes up to ~15 ms; spread kills
+        // over it and well past it.
+        std::this_thread::sleep_for(std::chrono::microseconds(random.next() % 60000));
         ASSERT_EQ(::kill(writer, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(writer, &status, 0), writer);
