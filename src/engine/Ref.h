@@ -21,6 +21,13 @@ class Ref {
     unsigned int referenceCount_ = 1;
 };
 
+// Hands a new object to the frame's pool and gives it back with its own type.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 // The create() idiom: an object whose initialisation succeeded is handed to the pool;
 // one whose initialisation failed is destroyed and nothing is returned.
 template <class T>

@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/FrameTime.h"
 #include "engine/Node.h"
 
 namespace engine {
-
-namespace {
-
-// Frame times are sums of 1/60 s; a due time that falls between two sums by rounding alone
-// must still fire on the frame it belongs to.
-constexpr double kTimeEpsilon = 1e-6;
-
-}  // namespace
 
 void Scheduler::schedule(const Callback& callback, Node* target, float interval, bool paused,
                          const std::string& key) {
@@ -71,7 +64,7 @@ void Scheduler::update(float dt) {
     for (auto& e : current) {
         if (e->removed || e->paused) continue;
         e->elapsed += dt;
-        if (e->elapsed + kTimeEpsilon < e->interval) continue;
+        if (!FrameTime::reached(e->elapsed, e->interval)) continue;
         float fired = static_cast<float>(e->elapsed);
         e->elapsed = std::max(0.0, e->elapsed - e->interval);
         if (e->interval <= 0) e->elapsed = 0;

@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/FrameTime.h"
 #include "engine/Renderer.h"
 
 namespace engine {
-
-namespace {
-
-// Frame times are sums of 1/60 s: the fade ends on the frame its duration falls on.
-constexpr double kTimeEpsilon = 1e-6;
-
-}  // namespace
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
     auto* transition = new TransitionFade();
@@ -49,7 +43,7 @@ void TransitionFade::onEnter() {
 
 void TransitionFade::advance(float dt) {
     elapsed_ += dt;
-    if (elapsed_ + kTimeEpsilon >= duration_) Director::getInstance().finishTransition(this);
+    if (FrameTime::reached(elapsed_, duration_)) Director::getInstance().finishTransition(this);
 }
 
 void TransitionFade::onExit() {
