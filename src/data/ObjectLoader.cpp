@@ -3,11 +3,17 @@
 #include <initializer_list>
 
 #include "data/MainData.h"
+#include "data/ObjectLoaderForEnemy.h"
 #include "data/ObjectLoaderForGameDust.h"
+#include "data/ObjectLoaderForItem.h"
 
 void ObjectLoader::loadMainData(MainData* data) {
     loadGameTargetData(data);
     loadZabboComment(data);
+    ObjectLoaderForItem::loadItems(data);
+    ObjectLoaderForItem::loadShopItems(data);
+    ObjectLoaderForEnemy::loadEnemies(data);
+    ObjectLoaderForEnemy::loadEnemyParty(data);
     ObjectLoaderForGameDust::loadGameDust(data);
     ObjectLoaderForGameDust::loadRareCapsule(data);
     ObjectLoaderForGameDust::loadCapsuleResult(data);
