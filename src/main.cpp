@@ -50,9 +50,10 @@ int runHeadless(const LaunchOptions& options) {
     settings.frameSize = {static_cast<float>(options.screenWidth),
                           static_cast<float>(options.screenHeight)};
     if (options.startTime) settings.startTime = static_cast<double>(*options.startTime);
-    engine::HeadlessRunner runner(settings);
+    // The app outlives the runner: its scenes are dropped before the data they use.
     PlaceholderApp app;
     app.setCurrentLanguageCode(options.lang);
+    engine::HeadlessRunner runner(settings);
 
     ScriptRunner script(runner);
     if (!script.loadFile(options.scriptPath, std::cerr)) return ScriptRunner::kExitScriptError;

@@ -14,8 +14,8 @@ class Application;
 // Drives the game without a window or sound: fixed 1/60 s frames on the virtual wall clock,
 // input given in design points (origin bottom-left). Tests use it as a library:
 //
+//   MyApp app;                                // before the runner: it outlives the scenes
 //   engine::HeadlessRunner runner;            // 640x1136 screen, clock starts now
-//   MyApp app;
 //   ASSERT_TRUE(runner.launch(app));
 //   runner.stepFrame();                       // the first scene enters on the first frame
 //   runner.tap({320, 568});

@@ -75,8 +75,8 @@ class EngineScriptRunnerTest : public ::testing::Test {
         return script_.run(errors_);
     }
 
-    HeadlessRunner runner_;
     RecordingApp app_;
+    HeadlessRunner runner_;
     ScriptRunner script_;
     std::ostringstream errors_;
 };
