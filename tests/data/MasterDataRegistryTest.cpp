@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/MainData.h"
+#include "data/MasterDataTestSupport.h"
 
 namespace {
 
@@ -104,6 +105,58 @@ TEST_F(MasterDataLookupTest, BoxByDustTypeIsTheFirstOfThatType) {
     EXPECT_EQ(data.getGameTargetDataByDustType(0), data.gameTargets[0]);
     EXPECT_EQ(data.getGameTargetDataByDustType(3), data.gameTargets[1]);
     EXPECT_EQ(data.getGameTargetDataByDustType(1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Ids are unique within a table, not across tables: each lookup searches its own table only.
+TEST(MasterDataLoadedLookup, SameIdInDifferentTables) {
+    const MainData& data = loadedMasterData();
+    ASSERT_NE(data.getEnemyDataBySerialId("e01"), nullptr);
+    EXPECT_EQ(data.getEnemyDataBySerialId("e01")->name, "悪おまわり");
+    EXPECT_EQ(data.getItemDataBySerialId("e01"), nullptr);
+
+    EXPECT_EQ(data.getGameDustDataBySerialId("c01"), nullptr);
+    EXPECT_EQ(data.getCapsuleResultDataBySerialID("c01"), data.capsuleResults.front());
+    EXPECT_EQ(data.getItemDataBySerialId("c01"), nullptr);
+    ASSERT_NE(data.getItemDataBySerialId("c1"), nullptr);
+    EXPECT_EQ(data.getItemDataBySerialId("c1")->name, "コイン×1");
+    EXPECT_EQ(data.getCapsuleResultDataBySerialID("c1"), nullptr);
+
+    // A fragment id names both an item and a dust kind.
+    EXPECT_EQ(data.getGameDustDataBySerialId("k1")->name, "タマハガネ");
+    EXPECT_EQ(data.getItemDataBySerialId("k1")->itemType, 10);
+    EXPECT_EQ(data.getGameTargetDataBySerialId("1")->name, "燃えるゴミ");
+    EXPECT_EQ(data.getGameTargetDataBySerialId("12"), nullptr);
+}
+
+TEST(MasterDataLoadedLookup, PartiesAndBoxesOfTheTables) {
+    const MainData& data = loadedMasterData();
+    ASSERT_NE(data.getEnemyPartyByEnemyID("e04"), nullptr);
+    EXPECT_EQ(data.getEnemyPartyByEnemyID("e04")->partyId, "p04");
+    ASSERT_NE(data.getEnemyPartyByEnemyID("a02"), nullptr);
+    EXPECT_EQ(data.getEnemyPartyByEnemyID("a02")->partyId, "a02");
+    EXPECT_EQ(data.getEnemyPartyByEnemyID("p04"), nullptr);
+
+    EXPECT_EQ(data.getGameTargetDataByDustType(0)->serialId, "1");
+    EXPECT_EQ(data.getGameTargetDataByDustType(3)->serialId, "2");
+    EXPECT_EQ(data.getGameTargetDataByDustType(9)->serialId, "11");
+    EXPECT_EQ(data.getGameTargetDataByDustType(1), nullptr);
+}
+
+TEST(MasterDataLoadedLookup, TableSizes) {
+    const MainData& data = loadedMasterData();
+    EXPECT_EQ(data.enemies.size(), 15u);
+    EXPECT_EQ(data.enemyParties.size(), 15u);
+    EXPECT_EQ(data.items.size(), 37u);
+    EXPECT_EQ(data.shopItems.size(), 33u);
+    EXPECT_EQ(data.gameTargets.size(), 11u);
+    EXPECT_EQ(data.dusts.size(), 10u);
+    EXPECT_EQ(data.rareCapsules.size(), 4u);
+    EXPECT_EQ(data.capsuleResults.size(), 12u);
+    EXPECT_EQ(data.zabboComments.size(), 3u);
 }
 
 }  // namespace
