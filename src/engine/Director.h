@@ -45,6 +45,10 @@ class Director {
     // Called by a transition when it is over: its incoming scene becomes the running one.
     void finishTransition(TransitionFade* transition);
 
+    // Whether the window shows frame statistics over the game.
+    void setDisplayStats(bool display) { displayStats_ = display; }
+    bool isDisplayStats() const { return displayStats_; }
+
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
     void startAnimation() { animating_ = true; }
@@ -90,6 +94,7 @@ class Director {
     double animationInterval_ = 1.0 / 60;
     bool animating_ = true;
     bool ended_ = false;
+    bool displayStats_ = false;
     std::mutex mainThreadTasksMutex_;
     std::vector<std::function<void()>> mainThreadTasks_;
     uint64_t totalFrames_ = 0;

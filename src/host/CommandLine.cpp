@@ -132,7 +132,8 @@ Options:
 
 Script commands, one a line; `#` starts a comment; points in design points with
 the origin at the bottom left; frames are 1/60 s of the run's own clock:
-  wait SECONDS                   advance the game by that many frames
+  wait SECONDS                   advance the game by that many frames (at most
+                                 an hour; use clock for longer absences)
   tap X Y                        touch down and up at one point
   drag X1 Y1 X2 Y2 [SECONDS]     touch down, move, touch up (default 0.2 s)
   key back                       press the device back key

@@ -150,8 +150,9 @@ ScriptStep ScriptRunner::inForeground(const std::string& command, std::function<
 void ScriptRunner::registerBuiltInCommands() {
     registerCommand("wait", [this](const Arguments& args) {
         std::vector<double> n;
-        if (args.size() != 1 || !readNumbers(args, 0, 1, n) || n[0] < 0) {
-            return ScriptStep::malformed("wait SECONDS");
+        if (args.size() != 1 || !readNumbers(args, 0, 1, n) || n[0] < 0 ||
+            n[0] > kLongestWaitSeconds) {
+            return ScriptStep::malformed("wait SECONDS (0 to 3600; longer absences: clock)");
         }
         return ScriptStep::run([this, seconds = n[0]] { runner_.advance(seconds); });
     });

@@ -33,6 +33,8 @@ class ScriptRunner {
 
     static constexpr int kExitScriptError = 2;
     static constexpr int kExitCannotDraw = 3;
+    // Every frame of a wait is run; an hour is already 216000 of them.
+    static constexpr double kLongestWaitSeconds = 3600;
 
     explicit ScriptRunner(engine::HeadlessRunner& runner);
 

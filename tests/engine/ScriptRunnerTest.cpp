@@ -108,13 +108,15 @@ TEST_F(EngineScriptRunnerTest, ClockMovesTheWallClockOnlyAndBackgroundStopsFrame
 
 TEST_F(EngineScriptRunnerTest, BadLinesStopTheRunBeforeAnythingRuns) {
     struct Case {
-        const char* script;
-        const char* message;
+        std::string script;
+        std::string message;
     };
+    const std::string kWaitUsage = "wait SECONDS (0 to 3600; longer absences: clock)";
     const Case cases[] = {
         {"wait 1\nfrobnicate 3\n", "test.txt:2: unknown command 'frobnicate'"},
-        {"wait\n", "test.txt:1: malformed line, expected: wait SECONDS"},
-        {"wait -1\n", "test.txt:1: malformed line, expected: wait SECONDS"},
+        {"wait\n", "test.txt:1: malformed line, expected: " + kWaitUsage},
+        {"wait -1\n", "test.txt:1: malformed line, expected: " + kWaitUsage},
+        {"wait 3601\n", "test.txt:1: malformed line, expected: " + kWaitUsage},
         {"tap 1\n", "test.txt:1: malformed line, expected: tap X Y"},
         {"tap 1 y\n", "test.txt:1: malformed line, expected: tap X Y"},
         {"\n\ndrag 1 2 3\n", "test.txt:3: malformed line, expected: drag X1 Y1 X2 Y2 [SECONDS]"},
@@ -126,7 +128,7 @@ TEST_F(EngineScriptRunnerTest, BadLinesStopTheRunBeforeAnythingRuns) {
     for (const Case& c : cases) {
         std::ostringstream errors;
         EXPECT_FALSE(script_.load(c.script, "test.txt", errors)) << c.script;
-        EXPECT_EQ(errors.str(), std::string(c.message) + "\n");
+        EXPECT_EQ(errors.str(), c.message + "\n");
     }
     EXPECT_EQ(Director::getInstance().getTotalFrames(), 0u);
 }
