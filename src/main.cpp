@@ -9,6 +9,7 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/RandomSource.h"
 #include "engine/Scene.h"
+#include "engine/ScreenCapture.h"
 #include "host/CommandLine.h"
 #include "host/ScriptRunner.h"
 
@@ -56,6 +57,11 @@ int runHeadless(const LaunchOptions& options) {
     engine::HeadlessRunner runner(settings);
 
     ScriptRunner script(runner);
+    script.setScreenshotHandler([](const std::string& path) {
+        std::string error;
+        engine::ScreenCapture::saveFrameAsPng(path, error);
+        return error;
+    });
     if (!script.loadFile(options.scriptPath, std::cerr)) return ScriptRunner::kExitScriptError;
     if (!runner.launch(app)) {
         std::cerr << "mofuta: the game failed to launch\n";

@@ -11,12 +11,17 @@ std::string writePng(const std::string& path, int w, int h, engine::Color4B colo
     return path;
 }
 
-int inkedPixels(SDL_Surface* surface, int x0, int y0, int x1, int y1) {
+int countPixels(SDL_Surface* surface, int x0, int y0, int x1, int y1,
+                const std::function<bool(engine::Color4B)>& pick) {
     int count = 0;
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) count += pixelAt(surface, x, y).a > 0 ? 1 : 0;
+        for (int x = x0; x < x1; ++x) count += pick(pixelAt(surface, x, y)) ? 1 : 0;
     }
     return count;
+}
+
+int inkedPixels(SDL_Surface* surface, int x0, int y0, int x1, int y1) {
+    return countPixels(surface, x0, y0, x1, y1, [](engine::Color4B c) { return c.a > 0; });
 }
 
 }  // namespace rendertest

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,7 +51,10 @@ inline SurfacePtr makeSurface(int w, int h, engine::Color4B color, engine::Color
 std::string writePng(const std::string& path, int w, int h, engine::Color4B color,
                      engine::Color4B top);
 
-// Counts the pixels whose alpha is above zero inside the cells [x0, x1) × [y0, y1).
+// Counts the pixels inside the cells [x0, x1) × [y0, y1) for which `pick` holds.
+int countPixels(SDL_Surface* surface, int x0, int y0, int x1, int y1,
+                const std::function<bool(engine::Color4B)>& pick);
+// The same for the pixels whose alpha is above zero.
 int inkedPixels(SDL_Surface* surface, int x0, int y0, int x1, int y1);
 
 }  // namespace rendertest

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
+#include "engine/SilentAudioBackend.h"
+#include "render/RenderTestSupport.h"
+
+using namespace engine;
+using Kind = AudioCall::Kind;
+
+TEST(RenderAudioTest, SilentBackendRecordsWhatWouldHaveSounded) {
+    std::string dir = rendertest::scratchDir("audio");
+    std::ofstream(dir + "bgm.mp3") << "mp3";
+    std::ofstream(dir + "se.mp3") << "mp3";
+    FileUtils::getInstance().setSearchPaths({dir});
+    AudioEngine& audio = AudioEngine::getInstance();
+    audio.setBackend(std::make_unique<SilentAudioBackend>());
+    SilentAudioBackend* silent = audio.getSilentBackend();
+    ASSERT_NE(silent, nullptr);
+    silent->clearCalls();
+
+    audio.preloadBackgroundMusic("bgm.mp3");
+    audio.playBackgroundMusic("bgm.mp3", true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.pauseBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.resumeBackgroundMusic();
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.setBackgroundMusicVolume(0.25f);
+    audio.stopBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.resumeBackgroundMusic();  // nothing to resume after a stop
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+
+    audio.setEffectsVolume(2);  // clamped
+    int first = audio.playEffect("se.mp3");
+    int second = audio.playEffect("se.mp3");
+    EXPECT_GE(first, 0);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(audio.playEffect("missing.mp3"), -1);
+
+    const struct {
+        Kind kind;
+        const char* file;
+        float volume;
+        bool loop;
+        bool found;
+    } expected[] = {
+        {Kind::PreloadMusic, "bgm.mp3", 1, false, true},
+        {Kind::PlayMusic, "bgm.mp3", 1, true, true},
+        {Kind::PauseMusic, "", 1, false, false},
+        {Kind::ResumeMusic, "", 1, false, false},
+        {Kind::SetMusicVolume, "", 0.25f, false, false},
+        {Kind::StopMusic, "", 0.25f, false, false},
+        {Kind::ResumeMusic, "", 0.25f, false, false},
+        {Kind::SetEffectsVolume, "", 1, false, false},
+        {Kind::PlayEffect, "se.mp3", 1, false, true},
+        {Kind::PlayEffect, "se.mp3", 1, false, true},
+        {Kind::PlayEffect, "missing.mp3", 1, false, false},
+    };
+    const auto& calls = silent->getCalls();
+    ASSERT_EQ(calls.size(), std::size(expected));
+    for (size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(calls[i].file, expected[i].file) << i;
+        EXPECT_FLOAT_EQ(calls[i].volume, expected[i].volume) << i;
+        EXPECT_EQ(calls[i].loop, expected[i].loop) << i;
+        EXPECT_EQ(calls[i].found, expected[i].found) << i;
+    }
+    audio.setBackgroundMusicVolume(1);
+    FileUtils::getInstance().setSearchPaths({});
+}
