@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "data/MainData.h"
 #include "data/MasterDataTestSupport.h"
 
@@ -36,13 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
 // Lookups on hand-made tables: first match in table order, whole-string compare, null when absent.
 class MasterDataLookupTest : public testing::Test {
   protected:
+    // Records owned by the test; the tables only point at them, as they do at loaded records.
     template <typename Record>
-    static Record* make(const std::string& id) {
-        auto* record = new Record();
+    Record* add() {
+        auto record = std::make_shared<Record>();
+        owned.push_back(record);
+        return record.get();
+    }
+
+    template <typename Record>
+    Record* make(const std::string& id) {
+        Record* record = add<Record>();
         record->serialId = id;
         return record;
     }
 
+    std::vector<std::shared_ptr<void>> owned;
     MainData data;
 };
 
@@ -70,7 +83,7 @@ TEST_F(MasterDataLookupTest, EmptyTablesAnswerNull) {
 }
 
 TEST_F(MasterDataLookupTest, PartyIsFoundByLeaderNotByPartyId) {
-    auto* party = new EnemyPartyData();
+    auto* party = add<EnemyPartyData>();
     party->partyId = "p04";
     party->leaderId = "e04";
     data.enemyParties = {party};
@@ -79,9 +92,9 @@ TEST_F(MasterDataLookupTest, PartyIsFoundByLeaderNotByPartyId) {
 }
 
 TEST_F(MasterDataLookupTest, EventIsFoundByEventId) {
-    auto* first = new MofutaEventData();
+    auto* first = add<MofutaEventData>();
     first->eventId = "ev01";
-    auto* second = new MofutaEventData();
+    auto* second = add<MofutaEventData>();
     second->eventId = "ev02";
     data.events = {first, second};
     EXPECT_EQ(data.getEventDataByEventID("ev02"), second);
@@ -96,7 +109,7 @@ TEST_F(MasterDataLookupTest, DustLookupNeverSearchesCapsules) {
 }
 
 TEST_F(MasterDataLookupTest, BoxByDustTypeIsTheFirstOfThatType) {
-    auto box = [](const char* id, int dustType) {
+    auto box = [this](const char* id, int dustType) {
         auto* target = make<GameTargetData>(id);
         target->dustType = dustType;
         return target;
