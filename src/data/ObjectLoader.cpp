@@ -4,8 +4,11 @@
 
 #include "data/MainData.h"
 #include "data/ObjectLoaderForEnemy.h"
+#include "data/ObjectLoaderForEvent.h"
+#include "data/ObjectLoaderForFamilyChara.h"
 #include "data/ObjectLoaderForGameDust.h"
 #include "data/ObjectLoaderForItem.h"
+#include "data/ObjectLoaderForPrizeData.h"
 
 void ObjectLoader::loadMainData(MainData* data) {
     loadGameTargetData(data);
@@ -17,6 +20,9 @@ void ObjectLoader::loadMainData(MainData* data) {
     ObjectLoaderForGameDust::loadGameDust(data);
     ObjectLoaderForGameDust::loadRareCapsule(data);
     ObjectLoaderForGameDust::loadCapsuleResult(data);
+    ObjectLoaderForFamilyChara::loadFamilyChara(data);
+    ObjectLoaderForPrizeData::loadPrizeData(data);
+    ObjectLoaderForEvent::loadEvents(data);
 }
 
 void ObjectLoader::loadGameTargetData(MainData* data) {
