@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Size.h"
+
+namespace engine {
+class Node;
+}
+
+// Scales scene nodes so that a drawing of a known natural size fills their content size.
+class DuvNodeUtils {
+  public:
+    // Stretches: a drawing of natural size `size` then covers the node's content size.
+    static void setScale(engine::Node* node, const engine::Size& size);
+    // One uniform scale, the smaller of the two, so the drawing fits without distortion.
+    static void setScaleWithAspectFit(engine::Node* node, const engine::Size& size);
+};

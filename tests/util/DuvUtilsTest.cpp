@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/AutoreleasePool.h"
+#include "engine/Node.h"
+#include "engine/WallClock.h"
+#include "util/DuvNodeUtils.h"
+#include "util/DuvUtils.h"
+
+using Pieces = std::vector<std::string>;
+
+TEST(UtilDuvUtils, BetweenIncludesBothEnds) {
+    EXPECT_TRUE(DuvUtils::between(1, 1, 2));
+    EXPECT_TRUE(DuvUtils::between(1, 2, 2));
+    EXPECT_FALSE(DuvUtils::between(2, 1, 3));
+    EXPECT_FALSE(DuvUtils::between(2, 4, 3));
+}
+
+TEST(UtilDuvUtils, ReplaceAllDoesNotRescanInsertedText) {
+    EXPECT_EQ(DuvUtils::replaceAll("one\\ntwo\\nthree", "\\n", "\n"), "one\ntwo\nthree");
+    EXPECT_EQ(DuvUtils::replaceAll("aa", "a", "aa"), "aaaa");
+    EXPECT_EQ(DuvUtils::replaceAll("abc", "x", "y"), "abc");
+}
+
+TEST(UtilDuvUtils, SplitKeepsInnerEmptiesAndDropsAnEmptyTail) {
+    const std::vector<std::pair<std::string, Pieces>> cases = {
+        {"a,b", {"a", "b"}}, {"a,", {"a"}}, {",a", {"", "a"}}, {"a,,b", {"a", "", "b"}},
+        {"abc", {"abc"}},    {"", {""}},    {",", {""}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(DuvUtils::split(text, ","), expected) << "text: " << text;
+    }
+}
+
+TEST(UtilDuvUtils, ConvertToIntVerWeighsThreePieces) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"1.2.3", 10203}, {"2.10", 21000},    {"1.0", 10000}, {"1.0.12", 10012},
+        {"", 0},          {"1.2.3.4", 10203}, {"x.5", 500},   {"3", 30000},
+    };
+    for (const auto& [version, expected] : cases) {
+        EXPECT_EQ(DuvUtils::convertToIntVer(version), expected) << "version: " << version;
+    }
+}
+
+TEST(UtilDuvUtils, FormattedDatesArePaddedAndLocal) {
+    EXPECT_EQ(DuvUtils::getFormattedDate(2027, 1, 5), "2027/01/05");
+    std::tm noon{};
+    noon.tm_year = 2027 - 1900;
+    noon.tm_mon = 11;
+    noon.tm_mday = 31;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    const int64_t epoch = std::mktime(&noon);
+    EXPECT_EQ(DuvUtils::getFormattedDate(epoch), "2027/12/31");
+
+    engine::WallClock& clock = engine::WallClock::getInstance();
+    clock.useVirtual(static_cast<double>(epoch) + 0.75);
+    EXPECT_EQ(DuvUtils::getSysDateTimeLong(), epoch);
+    EXPECT_EQ(DuvUtils::getFormattedDate(), "2027/12/31");
+    clock.useReal();
+}
+
+TEST(UtilDuvUtils, EpochSecondsPast2038StayExact) {
+    std::tm day{};
+    day.tm_year = 2040 - 1900;
+    day.tm_mon = 2;
+    day.tm_mday = 1;
+    day.tm_hour = 12;
+    day.tm_isdst = -1;
+    const int64_t epoch = std::mktime(&day);
+    ASSERT_GT(epoch, int64_t{INT32_MAX});
+    EXPECT_EQ(DuvUtils::getFormattedDate(epoch), "2040/03/01");
+    engine::WallClock& clock = engine::WallClock::getInstance();
+    clock.useVirtual(static_cast<double>(epoch));
+    EXPECT_EQ(DuvUtils::getSysDateTimeLong(), epoch);
+    clock.useReal();
+}
+
+TEST(UtilDuvNodeUtils, ScaleStretchesAndAspectFitTakesTheSmallerRatio) {
+    engine::Node* node = engine::Node::create();
+    node->setContentSize({200, 200});
+    DuvNodeUtils::setScale(node, {100, 50});
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 4);
+    DuvNodeUtils::setScaleWithAspectFit(node, {100, 50});
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 2);
+    engine::AutoreleasePool::getInstance().clear();
+}
