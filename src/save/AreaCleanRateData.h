@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include <picojson.h>
+
+// One area's clean rate, in tenths of a percent (1000 is 100 %).
+class AreaCleanRateData {
+  public:
+    std::string areaName;
+    int cleanRate = 0;
+
+    // {"areaName":"…","cleanRate":"…"}
+    std::string toSerialize() const;
+    void appendSerialized(std::string& out) const;
+    // String members only; others are ignored.
+    void initFromJsonData(const picojson::object& object);
+};

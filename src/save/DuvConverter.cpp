@@ -1,0 +1,31 @@
+#include "save/DuvConverter.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+std::string DuvConverter::toJsonFromMap(const std::map<std::string, std::string>& map) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    for (const auto& [key, value] : map) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    }
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+bool DuvConverter::toMapFromJson(const std::string& text,
+                                 std::map<std::string, std::string>& map) {
+    map.clear();
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
+    if (document.HasParseError() || !document.IsObject()) return false;
+    for (const auto& member : document.GetObject()) {
+        if (!member.value.IsString()) continue;
+        map.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
+                    std::string(member.value.GetString(), member.value.GetStringLength()));
+    }
+    return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// The save data's outer document: a JSON object whose every member is a string.
+class DuvConverter {
+  public:
+    // One string member per entry, in map order, written compactly.
+    static std::string toJsonFromMap(const std::map<std::string, std::string>& map);
+    // Clears `map` and copies in every string member of the top-level object (the first of a
+    // repeated key wins; members of other types are skipped). False, with `map` left empty,
+    // when `text` is not a JSON object.
+    static bool toMapFromJson(const std::string& text, std::map<std::string, std::string>& map);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <picojson.h>
+
+class MainData;
+struct GameObject;
+
+// One object standing on an area's field: a piece of dust, an enemy or a family member.
+// Its kind is the master record's gameObjType.
+class FieldObjData {
+  public:
+    // Sequence number within its field.
+    int id = 0;
+    // The dust kind, enemy or family character shown; a master record, not owned.
+    GameObject* gameObject = nullptr;
+    // Used up (thrown away, beaten, collected) and waiting to be removed.
+    bool deleteFlg = false;
+    int posx = 0;
+    int posy = 0;
+    // Lifetime in field control steps; 0 or less never leaves.
+    int dispCountMax = 0;
+    int objLevel = 1;
+    // Field-icon animation, restored from the master record when read back.
+    std::vector<std::string> iconImages;
+    std::vector<int> iconFrameDurations;
+
+    // Eight string members; only objects with a master record can be written.
+    void appendSerialized(std::string& out) const;
+    // Reads the stored members, then finds the master record by the stored type and id;
+    // `gameObject` stays null when there is none.
+    void initFromJsonData(const picojson::object& object, const MainData* mainData);
+    // Everything but deleteFlg, so a working copy starts not dealt with.
+    void copyFrom(const FieldObjData& other);
+};

@@ -1,0 +1,81 @@
+#include "save/FieldStageData.h"
+
+#include <memory>
+
+#include "save/JsonText.h"
+
+FieldStageData::~FieldStageData() { clearFieldObjList(); }
+
+std::string FieldStageData::toSerialize() const {
+    std::string out;
+    appendSerialized(out);
+    return out;
+}
+
+void FieldStageData::appendSerialized(std::string& out) const {
+    out.push_back('{');
+    JsonText::appendMember(out, "id", id);
+    out.push_back(',');
+    JsonText::appendMember(out, "areaName", areaName);
+    out.append(",\"Objs\":");
+    appendFieldObjects(out);
+    out.append(",\"DfEnemies\":");
+    JsonText::appendStringArray(out, DfEnemies);
+    out.push_back('}');
+}
+
+std::string FieldStageData::toSerializeFieldObjects() const {
+    std::string out;
+    appendFieldObjects(out);
+    return out;
+}
+
+std::string FieldStageData::toSerializeDefeatedEnemies() const {
+    return JsonText::stringArray(DfEnemies);
+}
+
+void FieldStageData::appendFieldObjects(std::string& out) const {
+    out.push_back('[');
+    bool first = true;
+    for (const FieldObjData* object : Objs) {
+        // Only readable objects reach the list; a hand-made one without a master record
+        // has no type or id to be written with.
+        if (object->gameObject == nullptr) continue;
+        if (!first) out.push_back(',');
+        first = false;
+        object->appendSerialized(out);
+    }
+    out.push_back(']');
+}
+
+void FieldStageData::initFromJsonData(const picojson::object& object, const MainData* mainData) {
+    for (const auto& [key, value] : object) {
+        if (value.is<std::string>()) {
+            if (key == "id") {
+                id = value.get<std::string>();
+            } else if (key == "areaName") {
+                areaName = value.get<std::string>();
+            }
+        } else if (value.is<picojson::array>()) {
+            if (key == "Objs") {
+                for (const picojson::value& element : value.get<picojson::array>()) {
+                    if (!element.is<picojson::object>()) continue;
+                    auto fieldObject = std::make_unique<FieldObjData>();
+                    fieldObject->initFromJsonData(element.get<picojson::object>(), mainData);
+                    if (fieldObject->gameObject != nullptr) Objs.push_back(fieldObject.release());
+                }
+            } else if (key == "DfEnemies") {
+                for (const picojson::value& element : value.get<picojson::array>()) {
+                    if (element.is<std::string>()) DfEnemies.insert(element.get<std::string>());
+                }
+            }
+        }
+    }
+}
+
+int FieldStageData::getFieldObjNextSeqNo() const { return Objs.empty() ? 1 : Objs.back()->id + 1; }
+
+void FieldStageData::clearFieldObjList() {
+    for (FieldObjData* object : Objs) delete object;
+    Objs.clear();
+}

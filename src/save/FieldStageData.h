@@ -1,0 +1,46 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <picojson.h>
+
+#include "save/FieldObjData.h"
+
+class MainData;
+
+// One visited area's field: the objects standing on it and the enemies defeated there.
+class FieldStageData {
+  public:
+    FieldStageData() = default;
+    FieldStageData(const FieldStageData&) = delete;
+    FieldStageData& operator=(const FieldStageData&) = delete;
+    ~FieldStageData();
+
+    // Decimal text issued by SaveData::getFieldStageNextID.
+    std::string id;
+    std::string areaName;
+    // Owned, in placement order.
+    std::vector<FieldObjData*> Objs;
+    std::set<std::string> DfEnemies;
+
+    // {"id":"…","areaName":"…","Objs":[…],"DfEnemies":[…]}
+    std::string toSerialize() const;
+    void appendSerialized(std::string& out) const;
+    std::string toSerializeFieldObjects() const;
+    std::string toSerializeDefeatedEnemies() const;
+
+    // Objects whose master record cannot be found are dropped: they could never be written
+    // again and nothing on the field could show them.
+    void initFromJsonData(const picojson::object& object, const MainData* mainData);
+    // Every stage record read back is accepted.
+    bool isCorrectData() const { return true; }
+
+    // The last object's id + 1 (the last in the list, not the largest); 1 when empty.
+    int getFieldObjNextSeqNo() const;
+    void clearFieldObjList();
+
+  private:
+    void appendFieldObjects(std::string& out) const;
+};

@@ -1,0 +1,68 @@
+#include "save/JsonText.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+void JsonText::appendQuoted(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out.push_back('"');
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out.append("\\\""); break;
+            case '\\': out.append("\\\\"); break;
+            case '\b': out.append("\\b"); break;
+            case '\f': out.append("\\f"); break;
+            case '\n': out.append("\\n"); break;
+            case '\r': out.append("\\r"); break;
+            case '\t': out.append("\\t"); break;
+            default:
+                if (byte < 0x20) {
+                    out.append("\\u00");
+                    out.push_back(kHex[byte >> 4]);
+                    out.push_back(kHex[byte & 0xF]);
+                } else {
+                    out.push_back(c);
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+void JsonText::appendMember(std::string& out, std::string_view key, std::string_view value) {
+    appendQuoted(out, key);
+    out.push_back(':');
+    appendQuoted(out, value);
+}
+
+void JsonText::appendMember(std::string& out, std::string_view key, int64_t value) {
+    appendMember(out, key, std::to_string(value));
+}
+
+void JsonText::appendStringArray(std::string& out, const std::set<std::string>& strings) {
+    out.push_back('[');
+    bool first = true;
+    for (const std::string& text : strings) {
+        if (!first) out.push_back(',');
+        first = false;
+        appendQuoted(out, text);
+    }
+    out.push_back(']');
+}
+
+std::string JsonText::stringArray(const std::set<std::string>& strings) {
+    std::string out;
+    appendStringArray(out, strings);
+    return out;
+}
+
+int JsonText::toInt(const std::string& text) {
+    // Out-of-range text (only ever hand-edited) saturates instead of wrapping.
+    return static_cast<int>(std::clamp<int64_t>(toInt64(text), INT32_MIN, INT32_MAX));
+}
+
+int64_t JsonText::toInt64(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+bool JsonText::parse(const std::string& text, picojson::value& out) {
+    return picojson::parse(out, text).empty();
+}

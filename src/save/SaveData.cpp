@@ -1,0 +1,326 @@
+#include "save/SaveData.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "data/MainData.h"
+#include "engine/SettingsStore.h"
+#include "save/DuvConverter.h"
+#include "save/JsonText.h"
+
+// The scalar and set members by their keys in the stored text; the record lists and the
+// 64-bit time are handled on their own.
+struct SaveData::StoredFields {
+    using IntField = std::pair<const char*, int SaveData::*>;
+    using BoolField = std::pair<const char*, bool SaveData::*>;
+    using StringField = std::pair<const char*, std::string SaveData::*>;
+    using SetField = std::pair<const char*, std::set<std::string> SaveData::*>;
+
+    static constexpr IntField ints[] = {
+        {"syscoinNum", &SaveData::syscoinNum},
+        {"playCount", &SaveData::playCount},
+        {"bannerTupCount", &SaveData::bannerTupCount},
+        {"interstitialTupCount", &SaveData::interstitialTupCount},
+        {"interstitialAdWait", &SaveData::interstitialAdWait},
+        {"shareCountTw", &SaveData::shareCountTw},
+        {"shareCountLine", &SaveData::shareCountLine},
+        {"gameResultMaxPoint", &SaveData::gameResultMaxPoint},
+        {"staminaCurrentPoint", &SaveData::staminaCurrentPoint},
+        {"staminaMaxPoint", &SaveData::staminaMaxPoint},
+        {"baseAttackPoint", &SaveData::baseAttackPoint},
+        {"dustCleanCountTotal", &SaveData::dustCleanCountTotal},
+        {"dustCleanCountDaily", &SaveData::dustCleanCountDaily},
+        {"battleCountTotal", &SaveData::battleCountTotal},
+        {"battleCountDaily", &SaveData::battleCountDaily},
+        {"battleLostCount", &SaveData::battleLostCount},
+        {"fieldADWatchCount", &SaveData::fieldADWatchCount},
+        {"staminaADWatchCount", &SaveData::staminaADWatchCount},
+        {"capsuleCounter", &SaveData::capsuleCounter},
+        {"dailySubEnemy", &SaveData::dailySubEnemy},
+    };
+    static constexpr BoolField bools[] = {
+        {"revueExecuted", &SaveData::revueExecuted},
+        {"vibrationFlg", &SaveData::vibrationFlg},
+    };
+    static constexpr StringField strings[] = {
+        {"appID", &SaveData::appID},
+        {"currentWeaponID", &SaveData::currentWeaponID},
+        {"currentProtectorID", &SaveData::currentProtectorID},
+        {"currentDay", &SaveData::currentDay},
+        {"fieldADWatchDate", &SaveData::fieldADWatchDate},
+        {"staminaADWatchDate", &SaveData::staminaADWatchDate},
+        {"savedAreaName", &SaveData::savedAreaName},
+    };
+    static constexpr SetField sets[] = {
+        {"availableEnemies", &SaveData::availableEnemies},
+        {"finishedHowto", &SaveData::finishedHowto},
+        {"achievedPrizeIDList", &SaveData::achievedPrizeIDList},
+        {"readyPrizeIDList", &SaveData::readyPrizeIDList},
+        {"availableItemIDList", &SaveData::availableItemIDList},
+        {"readyItemIDList", &SaveData::readyItemIDList},
+        {"defeatedEnemies", &SaveData::defeatedEnemies},
+        {"achievedCapsuleIDList", &SaveData::achievedCapsuleIDList},
+        {"availableEventIDList", &SaveData::availableEventIDList},
+        {"finishedEventIDList", &SaveData::finishedEventIDList},
+    };
+};
+
+namespace {
+
+constexpr const char* kFiledObjAppearedTime = "filedObjAppearedTime";
+constexpr const char* kStageList = "stageList";
+constexpr const char* kCleanAreas = "cleanAreas";
+constexpr const char* kUsableItems = "usableItems";
+constexpr const char* kVibrationFlg = "vibrationFlg";
+
+// The condition kinds of the prizes that can be won again every day.
+bool isDailyPrizeCondition(int conditionType) {
+    return conditionType == 32 || conditionType == 42 || conditionType == 44;
+}
+
+template <class Record>
+std::string recordArray(const std::vector<Record*>& records) {
+    std::string out = "[";
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i > 0) out.push_back(',');
+        records[i]->appendSerialized(out);
+    }
+    out.push_back(']');
+    return out;
+}
+
+template <class Record>
+void destroyAll(std::vector<Record*>& records) {
+    for (Record* record : records) delete record;
+    records.clear();
+}
+
+// The element objects of a JSON array text; nothing when the text is not an array.
+template <class Visit>
+void forEachObjectIn(const std::string& text, Visit visit) {
+    picojson::value parsed;
+    if (!JsonText::parse(text, parsed) || !parsed.is<picojson::array>()) return;
+    for (const picojson::value& element : parsed.get<picojson::array>()) {
+        if (element.is<picojson::object>()) visit(element.get<picojson::object>());
+    }
+}
+
+}  // namespace
+
+SaveData::SaveData(const MainData* mainData) : mainData_(mainData) {}
+
+SaveData::~SaveData() {
+    clearStageList();
+    clearCleanAreas();
+    clearUsableItems();
+}
+
+bool SaveData::load() {
+    const std::string text = getSavedJsonString();
+    if (text.empty()) return false;
+    std::map<std::string, std::string> map;
+    if (!DuvConverter::toMapFromJson(text, map)) {
+        keepUnreadableText(text);
+        return false;
+    }
+    initSaveDataFromMap(map);
+    return true;
+}
+
+void SaveData::keepUnreadableText(const std::string& text) {
+    engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    std::string key = kUnreadableStoreKey;
+    for (int n = 1; store.hasKey(key); ++n) key = std::string(kUnreadableStoreKey) + "." + std::to_string(n);
+    store.setStringForKey(key, text);
+}
+
+bool SaveData::save() {
+    return engine::SettingsStore::getInstance().setStringForKey(kStoreKey, convertToJsonString());
+}
+
+std::string SaveData::getSavedJsonString() const {
+    return engine::SettingsStore::getInstance().getStringForKey(kStoreKey);
+}
+
+std::string SaveData::convertToJsonString() const {
+    std::map<std::string, std::string> map;
+    for (const auto& [key, member] : StoredFields::ints) map.emplace(key, std::to_string(this->*member));
+    for (const auto& [key, member] : StoredFields::bools) map.emplace(key, this->*member ? "1" : "0");
+    for (const auto& [key, member] : StoredFields::strings) map.emplace(key, this->*member);
+    for (const auto& [key, member] : StoredFields::sets) map.emplace(key, JsonText::stringArray(this->*member));
+    map.emplace(kFiledObjAppearedTime, std::to_string(filedObjAppearedTime));
+    map.emplace(kStageList, recordArray(stageList));
+    map.emplace(kCleanAreas, recordArray(cleanAreas));
+    map.emplace(kUsableItems, recordArray(usableItems));
+    return DuvConverter::toJsonFromMap(map);
+}
+
+void SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map) {
+    static const std::string kEmpty;
+    const auto valueOf = [&map](const char* key) -> const std::string& {
+        const auto found = map.find(key);
+        return found == map.end() ? kEmpty : found->second;
+    };
+
+    for (const auto& [key, member] : StoredFields::ints) this->*member = JsonText::toInt(valueOf(key));
+    for (const auto& [key, member] : StoredFields::bools) {
+        const auto found = map.find(key);
+        // A document without the vibration switch leaves it on.
+        const std::string& text =
+            found != map.end() ? found->second : (key == std::string(kVibrationFlg) ? "1" : kEmpty);
+        this->*member = JsonText::toInt(text) != 0;
+    }
+    for (const auto& [key, member] : StoredFields::strings) this->*member = valueOf(key);
+    for (const auto& [key, member] : StoredFields::sets) {
+        const std::string& text = valueOf(key);
+        if (!text.empty()) loadStringSet(text, this->*member);
+    }
+    filedObjAppearedTime = JsonText::toInt64(valueOf(kFiledObjAppearedTime));
+    if (const std::string& text = valueOf(kStageList); !text.empty()) loadStageData(text);
+    if (const std::string& text = valueOf(kCleanAreas); !text.empty()) loadCleanArea(text);
+    if (const std::string& text = valueOf(kUsableItems); !text.empty()) loadUsableItem(text);
+}
+
+void SaveData::loadStringSet(const std::string& text, std::set<std::string>& set) {
+    set.clear();
+    picojson::value parsed;
+    if (!JsonText::parse(text, parsed) || !parsed.is<picojson::array>()) return;
+    for (const picojson::value& element : parsed.get<picojson::array>()) {
+        if (element.is<std::string>()) set.insert(element.get<std::string>());
+    }
+}
+
+void SaveData::loadStageData(const std::string& text) {
+    clearStageList();
+    forEachObjectIn(text, [this](const picojson::object& object) {
+        auto stage = std::make_unique<FieldStageData>();
+        stage->initFromJsonData(object, mainData_);
+        if (stage->isCorrectData()) stageList.push_back(stage.release());
+    });
+}
+
+void SaveData::loadCleanArea(const std::string& text) {
+    clearCleanAreas();
+    forEachObjectIn(text, [this](const picojson::object& object) {
+        auto area = std::make_unique<AreaCleanRateData>();
+        area->initFromJsonData(object);
+        cleanAreas.push_back(area.release());
+    });
+}
+
+void SaveData::loadUsableItem(const std::string& text) {
+    clearUsableItems();
+    forEachObjectIn(text, [this](const picojson::object& object) {
+        auto item = std::make_unique<UsableItem>();
+        item->initFromJsonData(object);
+        usableItems.push_back(item.release());
+    });
+}
+
+void SaveData::setSyscoinNum(int coins) { syscoinNum = std::clamp(coins, 0, kMaxSyscoin); }
+
+void SaveData::addSyscoinNum(int coins) {
+    // Widened so that a large gain cannot wrap before the clamp.
+    setSyscoinNum(static_cast<int>(std::clamp<int64_t>(int64_t{syscoinNum} + coins, 0, kMaxSyscoin)));
+}
+
+void SaveData::addCurrentStaminaPoint(int points) {
+    staminaCurrentPoint += points;
+    if (staminaCurrentPoint > staminaMaxPoint) staminaCurrentPoint = staminaMaxPoint;
+}
+
+bool SaveData::isCapsuleAppearTiming() const {
+    static constexpr int kThresholds[] = {10, 20, 30};
+    const size_t cards = achievedCapsuleIDList.size();
+    const int threshold = cards < std::size(kThresholds) ? kThresholds[cards] : 100;
+    return capsuleCounter >= threshold;
+}
+
+FieldStageData* SaveData::getFieldStageDataByAreaName(const std::string& areaName) const {
+    for (FieldStageData* stage : stageList) {
+        if (stage->areaName == areaName) return stage;
+    }
+    return nullptr;
+}
+
+std::string SaveData::getFieldStageNextID() const {
+    int largest = 0;
+    for (const FieldStageData* stage : stageList) largest = std::max(largest, JsonText::toInt(stage->id));
+    return std::to_string(largest + 1);
+}
+
+AreaCleanRateData* SaveData::getAreaCleanRateDataByAreaName(const std::string& areaName) {
+    for (AreaCleanRateData* area : cleanAreas) {
+        if (area->areaName == areaName) return area;
+    }
+    auto* area = new AreaCleanRateData();
+    area->areaName = areaName;
+    cleanAreas.push_back(area);
+    return area;
+}
+
+UsableItem* SaveData::getUsableItem(const std::string& itemID) const {
+    for (UsableItem* item : usableItems) {
+        if (item->itemID == itemID) return item;
+    }
+    return nullptr;
+}
+
+int SaveData::getCurrentAttackPoint() const {
+    const ItemData* weapon = mainData_->getItemDataBySerialId(currentWeaponID);
+    if (weapon == nullptr) return baseAttackPoint;
+    const UsableItem* owned = getUsableItem(currentWeaponID);
+    return baseAttackPoint + (owned != nullptr ? owned->count * weapon->effectValue : 0);
+}
+
+int SaveData::getCurrentGuardPoint() const {
+    const ItemData* protector = mainData_->getItemDataBySerialId(currentProtectorID);
+    if (protector == nullptr) return 0;
+    const UsableItem* owned = getUsableItem(currentProtectorID);
+    return protector->effectValue * (owned != nullptr ? owned->count : 1);
+}
+
+bool SaveData::addUsableItem(UsableItem* item, int amount, const ItemData* master) {
+    if (item == nullptr) {
+        item = new UsableItem();
+        item->itemID = master->serialId;
+        usableItems.push_back(item);
+    }
+    availableItemIDList.insert(master->serialId);
+    const int newCount = item->count + amount;
+    if (amount == 1 && newCount > master->maxCount) return false;
+    item->count = std::max(newCount, 0);
+    if (item->count >= master->maxCount) checkNewItemRelease(master);
+    return true;
+}
+
+void SaveData::checkNewItemRelease(const ItemData* master) {
+    for (const std::string& releasedID : master->releaseItemIDs) {
+        if (availableItemIDList.count(releasedID) != 0) continue;
+        auto* released = new UsableItem();
+        released->itemID = releasedID;
+        released->count = 1;
+        usableItems.push_back(released);
+        readyItemIDList.insert(master->serialId);
+        availableItemIDList.insert(releasedID);
+        availableItemIDList.erase(master->serialId);
+    }
+}
+
+void SaveData::rollOverDailyCounters(const std::string& today) {
+    if (!(currentDay < today)) return;
+    currentDay = today;
+    dustCleanCountDaily = 0;
+    battleCountDaily = 0;
+    dailySubEnemy = 0;
+    for (const GamePrizeData* prize : mainData_->prizes) {
+        if (isDailyPrizeCondition(prize->conditionType)) achievedPrizeIDList.erase(prize->serialId);
+    }
+}
+
+void SaveData::clearStageList() { destroyAll(stageList); }
+
+void SaveData::clearCleanAreas() { destroyAll(cleanAreas); }
+
+void SaveData::clearUsableItems() { destroyAll(usableItems); }

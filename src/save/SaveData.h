@@ -1,0 +1,165 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "save/AreaCleanRateData.h"
+#include "save/DecoData.h"
+#include "save/FieldStageData.h"
+#include "save/UsableItem.h"
+
+class MainData;
+struct ItemData;
+
+// Everything about the player that survives a restart, stored as one JSON text under
+// "savedata" in the settings store. Each member's name is its key in that text.
+class SaveData {
+  public:
+    static constexpr const char* kStoreKey = "savedata";
+    // Where a stored text that could not be read is kept; a number is added when taken.
+    static constexpr const char* kUnreadableStoreKey = "savedata.unreadable";
+    static constexpr int kMaxSyscoin = 99999;
+
+    // `mainData` resolves stored records against the master tables; it may still be empty
+    // here but must be filled before load().
+    explicit SaveData(const MainData* mainData);
+    SaveData(const SaveData&) = delete;
+    SaveData& operator=(const SaveData&) = delete;
+    virtual ~SaveData();
+
+    std::set<std::string> availableEnemies;
+    std::set<std::string> finishedHowto;
+    std::string appID;
+    int syscoinNum = 200;
+    int playCount = 0;
+    int bannerTupCount = 0;
+    int interstitialTupCount = 0;
+    bool revueExecuted = false;
+    int interstitialAdWait = 0;
+    int shareCountTw = 0;
+    int shareCountLine = 0;
+    int gameResultMaxPoint = 0;
+    bool vibrationFlg = true;
+    // Seconds since the epoch.
+    int64_t filedObjAppearedTime = 0;
+    std::string currentWeaponID;
+    std::string currentProtectorID;
+    int staminaCurrentPoint = 0;
+    int staminaMaxPoint = 0;
+    int baseAttackPoint = 0;
+    // The three record lists own their records.
+    std::vector<FieldStageData*> stageList;
+    std::vector<AreaCleanRateData*> cleanAreas;
+    std::set<std::string> achievedPrizeIDList;
+    std::set<std::string> readyPrizeIDList;
+    std::set<std::string> availableItemIDList;
+    std::set<std::string> readyItemIDList;
+    std::vector<UsableItem*> usableItems;
+    std::set<std::string> defeatedEnemies;
+    std::set<std::string> achievedCapsuleIDList;
+    std::set<std::string> availableEventIDList;
+    std::set<std::string> finishedEventIDList;
+
+    virtual std::string getCurrentDay() { return currentDay; }
+    virtual void setCurrentDay(std::string day) { currentDay = std::move(day); }
+    virtual int getDustCleanCountTotal() { return dustCleanCountTotal; }
+    virtual void setDustCleanCountTotal(int count) { dustCleanCountTotal = count; }
+    virtual int getDustCleanCountDaily() { return dustCleanCountDaily; }
+    virtual void setDustCleanCountDaily(int count) { dustCleanCountDaily = count; }
+    virtual int getBattleCountTotal() { return battleCountTotal; }
+    virtual void setBattleCountTotal(int count) { battleCountTotal = count; }
+    virtual int getBattleCountDaily() { return battleCountDaily; }
+    virtual void setBattleCountDaily(int count) { battleCountDaily = count; }
+    virtual int getBattleLostCount() { return battleLostCount; }
+    virtual void setBattleLostCount(int count) { battleLostCount = count; }
+    virtual std::string getFieldADWatchDate() { return fieldADWatchDate; }
+    virtual void setFieldADWatchDate(std::string day) { fieldADWatchDate = std::move(day); }
+    virtual int getFieldADWatchCount() { return fieldADWatchCount; }
+    virtual void setFieldADWatchCount(int count) { fieldADWatchCount = count; }
+    virtual std::string getStaminaADWatchDate() { return staminaADWatchDate; }
+    virtual void setStaminaADWatchDate(std::string day) { staminaADWatchDate = std::move(day); }
+    virtual int getStaminaADWatchCount() { return staminaADWatchCount; }
+    virtual void setStaminaADWatchCount(int count) { staminaADWatchCount = count; }
+    virtual int getCapsuleCounter() { return capsuleCounter; }
+    virtual void setCapsuleCounter(int count) { capsuleCounter = count; }
+    virtual std::string getSavedAreaName() { return savedAreaName; }
+    virtual void setSavedAreaName(std::string name) { savedAreaName = std::move(name); }
+    virtual int getDailySubEnemy() { return dailySubEnemy; }
+    virtual void setDailySubEnemy(int count) { dailySubEnemy = count; }
+    // The server decoration of this launch; not stored and not owned.
+    virtual DecoData* getDecoData() { return decoData; }
+    virtual void setDecoData(DecoData* deco) { decoData = deco; }
+
+    // Reads the stored text. False (and nothing changed) when there is none, or when it is
+    // not a JSON object: that text is then kept under kUnreadableStoreKey, where no later
+    // save overwrites it, and the caller starts the player afresh.
+    bool load();
+    // Writes the whole state; false when it did not reach storage.
+    bool save();
+    std::string getSavedJsonString() const;
+    std::string convertToJsonString() const;
+    void initSaveDataFromMap(const std::map<std::string, std::string>& map);
+
+    int getSyscoinNum() const { return syscoinNum; }
+    // Kept within 0..kMaxSyscoin.
+    void setSyscoinNum(int coins);
+    void addSyscoinNum(int coins);
+    // Never above the ceiling; no lower bound.
+    void addCurrentStaminaPoint(int points);
+    // Every 10, 20 or 30 throws with 0, 1 or 2 cards obtained, every 100 after that.
+    bool isCapsuleAppearTiming() const;
+
+    FieldStageData* getFieldStageDataByAreaName(const std::string& areaName) const;
+    // The largest stage id + 1; "1" when there is no stage.
+    std::string getFieldStageNextID() const;
+    // Never null: an area seen for the first time gets a record with rate 0.
+    AreaCleanRateData* getAreaCleanRateDataByAreaName(const std::string& areaName);
+    UsableItem* getUsableItem(const std::string& itemID) const;
+
+    // The weapon's attack × its level, plus the base attack.
+    int getCurrentAttackPoint() const;
+    // The protector's guard × its level (1 when not owned).
+    int getCurrentGuardPoint() const;
+
+    // Adds `amount` of `master` to `item` (created when null). False, with the count kept,
+    // when one more would pass the maximum. Reaching the maximum releases the successors.
+    bool addUsableItem(UsableItem* item, int amount, const ItemData* master);
+    void checkNewItemRelease(const ItemData* master);
+
+    // When `today` ("%04d/%02d/%02d") is later than currentDay: the daily counters restart
+    // and the daily prizes can be won again. A clock set back changes nothing.
+    void rollOverDailyCounters(const std::string& today);
+
+    void clearStageList();
+    void clearCleanAreas();
+    void clearUsableItems();
+
+  private:
+    struct StoredFields;
+
+    void loadStringSet(const std::string& text, std::set<std::string>& set);
+    void loadStageData(const std::string& text);
+    void loadCleanArea(const std::string& text);
+    void loadUsableItem(const std::string& text);
+    void keepUnreadableText(const std::string& text);
+
+    const MainData* mainData_;
+
+    std::string currentDay;
+    int dustCleanCountTotal = 0;
+    int dustCleanCountDaily = 0;
+    int battleCountTotal = 0;
+    int battleCountDaily = 0;
+    int battleLostCount = 0;
+    std::string fieldADWatchDate;
+    int fieldADWatchCount = 0;
+    std::string staminaADWatchDate;
+    int staminaADWatchCount = 0;
+    int capsuleCounter = 0;
+    std::string savedAreaName;
+    int dailySubEnemy = 0;
+    DecoData* decoData = nullptr;
+};

@@ -1,0 +1,29 @@
+#include "save/UsableItem.h"
+
+#include "save/JsonText.h"
+
+std::string UsableItem::toSerialize() const {
+    std::string out;
+    appendSerialized(out);
+    return out;
+}
+
+void UsableItem::appendSerialized(std::string& out) const {
+    out.push_back('{');
+    JsonText::appendMember(out, "itemID", itemID);
+    out.push_back(',');
+    JsonText::appendMember(out, "count", count);
+    out.push_back('}');
+}
+
+void UsableItem::initFromJsonData(const picojson::object& object) {
+    for (const auto& [key, value] : object) {
+        if (!value.is<std::string>()) continue;
+        const std::string& text = value.get<std::string>();
+        if (key == "itemID") {
+            itemID = text;
+        } else if (key == "count") {
+            count = JsonText::toInt(text);
+        }
+    }
+}

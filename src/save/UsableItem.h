@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include <picojson.h>
+
+// One owned item: for a consumable the number held, for a weapon or protector its level.
+class UsableItem {
+  public:
+    int count = 0;
+    std::string itemID;
+
+    // {"itemID":"…","count":"…"}
+    std::string toSerialize() const;
+    void appendSerialized(std::string& out) const;
+    // String members only; others are ignored.
+    void initFromJsonData(const picojson::object& object);
+};
