@@ -3,33 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Director.h"
+#include "app/GameApp.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/RandomSource.h"
-#include "engine/Scene.h"
 #include "engine/ScreenCapture.h"
 #include "host/CommandLine.h"
 #include "host/ScriptRunner.h"
 
 namespace {
-
-// Stands in for the game's application object until it lands: an empty first scene and the
-// frame loop stopped while in the background.
-class PlaceholderApp : public engine::Application {
-  public:
-    bool applicationDidFinishLaunching() override {
-        engine::Director::getInstance().runWithScene(engine::Scene::create());
-        return true;
-    }
-    void applicationDidEnterBackground() override {
-        engine::Director::getInstance().stopAnimation();
-    }
-    void applicationWillEnterForeground() override {
-        engine::Director::getInstance().startAnimation();
-    }
-};
 
 std::string executableDirectory(const char* argv0) {
     std::error_code error;
@@ -52,7 +34,7 @@ int runHeadless(const LaunchOptions& options) {
                           static_cast<float>(options.screenHeight)};
     if (options.startTime) settings.startTime = static_cast<double>(*options.startTime);
     // The app outlives the runner: its scenes are dropped before the data they use.
-    PlaceholderApp app;
+    GameApp app;
     app.setCurrentLanguageCode(options.lang);
     engine::HeadlessRunner runner(settings);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 class MainData;
+class SaveData;
 
 // Fills the master-data registry with every compiled-in table.
 class ObjectLoader {
@@ -9,4 +10,9 @@ class ObjectLoader {
     static void loadMainData(MainData* data);
     static void loadGameTargetData(MainData* data);
     static void loadZabboComment(MainData* data);
+
+    // The first-run state of a new player, on top of the save data's start values.
+    static void initSaveData(SaveData* saveData, MainData* data);
+    // The eight items a new player owns, each once.
+    static void initUsableItems(SaveData* saveData, MainData* data);
 };

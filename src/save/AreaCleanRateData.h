@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <picojson.h>
+
+#include <string>
 
 // One area's clean rate, in tenths of a percent (1000 is 100 %).
 class AreaCleanRateData {

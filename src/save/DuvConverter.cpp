@@ -16,8 +16,7 @@ std::string DuvConverter::toJsonFromMap(const std::map<std::string, std::string>
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-bool DuvConverter::toMapFromJson(const std::string& text,
-                                 std::map<std::string, std::string>& map) {
+bool DuvConverter::toMapFromJson(const std::string& text, std::map<std::string, std::string>& map) {
     map.clear();
     rapidjson::Document document;
     document.Parse(text.data(), text.size());

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <picojson.h>
+
 #include <string>
 #include <vector>
-
-#include <picojson.h>
 
 class MainData;
 struct GameObject;

@@ -4,7 +4,9 @@
 
 #include "save/JsonText.h"
 
-FieldStageData::~FieldStageData() { clearFieldObjList(); }
+FieldStageData::~FieldStageData() {
+    clearFieldObjList();
+}
 
 std::string FieldStageData::toSerialize() const {
     std::string out;
@@ -73,7 +75,9 @@ void FieldStageData::initFromJsonData(const picojson::object& object, const Main
     }
 }
 
-int FieldStageData::getFieldObjNextSeqNo() const { return Objs.empty() ? 1 : Objs.back()->id + 1; }
+int FieldStageData::getFieldObjNextSeqNo() const {
+    return Objs.empty() ? 1 : Objs.back()->id + 1;
+}
 
 void FieldStageData::clearFieldObjList() {
     for (FieldObjData* object : Objs) delete object;

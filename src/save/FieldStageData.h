@@ -1,10 +1,10 @@
 #pragma once
 
+#include <picojson.h>
+
 #include <set>
 #include <string>
 #include <vector>
-
-#include <picojson.h>
 
 #include "save/FieldObjData.h"
 

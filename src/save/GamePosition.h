@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <picojson.h>
+
+#include <string>
 
 class MainData;
 struct GameObject;

@@ -9,13 +9,27 @@ void JsonText::appendQuoted(std::string& out, std::string_view text) {
     for (const char c : text) {
         const unsigned char byte = static_cast<unsigned char>(c);
         switch (c) {
-            case '"': out.append("\\\""); break;
-            case '\\': out.append("\\\\"); break;
-            case '\b': out.append("\\b"); break;
-            case '\f': out.append("\\f"); break;
-            case '\n': out.append("\\n"); break;
-            case '\r': out.append("\\r"); break;
-            case '\t': out.append("\\t"); break;
+            case '"':
+                out.append("\\\"");
+                break;
+            case '\\':
+                out.append("\\\\");
+                break;
+            case '\b':
+                out.append("\\b");
+                break;
+            case '\f':
+                out.append("\\f");
+                break;
+            case '\n':
+                out.append("\\n");
+                break;
+            case '\r':
+                out.append("\\r");
+                break;
+            case '\t':
+                out.append("\\t");
+                break;
             default:
                 if (byte < 0x20) {
                     out.append("\\u00");
@@ -61,7 +75,9 @@ int JsonText::toInt(const std::string& text) {
     return static_cast<int>(std::clamp<int64_t>(toInt64(text), INT32_MIN, INT32_MAX));
 }
 
-int64_t JsonText::toInt64(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+int64_t JsonText::toInt64(const std::string& text) {
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
 
 bool JsonText::parse(const std::string& text, picojson::value& out) {
     return picojson::parse(out, text).empty();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <picojson.h>
+
 #include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
-
-#include <picojson.h>
 
 // The building blocks of the save data's record and list texts: compact JSON in which every
 // value is a string, escaped exactly as the outer document's writer escapes its strings.

@@ -131,7 +131,8 @@ bool SaveData::load() {
 void SaveData::keepUnreadableText(const std::string& text) {
     engine::SettingsStore& store = engine::SettingsStore::getInstance();
     std::string key = kUnreadableStoreKey;
-    for (int n = 1; store.hasKey(key); ++n) key = std::string(kUnreadableStoreKey) + "." + std::to_string(n);
+    for (int n = 1; store.hasKey(key); ++n)
+        key = std::string(kUnreadableStoreKey) + "." + std::to_string(n);
     store.setStringForKey(key, text);
 }
 
@@ -145,10 +146,13 @@ std::string SaveData::getSavedJsonString() const {
 
 std::string SaveData::convertToJsonString() const {
     std::map<std::string, std::string> map;
-    for (const auto& [key, member] : StoredFields::ints) map.emplace(key, std::to_string(this->*member));
-    for (const auto& [key, member] : StoredFields::bools) map.emplace(key, this->*member ? "1" : "0");
+    for (const auto& [key, member] : StoredFields::ints)
+        map.emplace(key, std::to_string(this->*member));
+    for (const auto& [key, member] : StoredFields::bools)
+        map.emplace(key, this->*member ? "1" : "0");
     for (const auto& [key, member] : StoredFields::strings) map.emplace(key, this->*member);
-    for (const auto& [key, member] : StoredFields::sets) map.emplace(key, JsonText::stringArray(this->*member));
+    for (const auto& [key, member] : StoredFields::sets)
+        map.emplace(key, JsonText::stringArray(this->*member));
     map.emplace(kFiledObjAppearedTime, std::to_string(filedObjAppearedTime));
     map.emplace(kStageList, recordArray(stageList));
     map.emplace(kCleanAreas, recordArray(cleanAreas));
@@ -163,7 +167,8 @@ void SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map
         return found == map.end() ? kEmpty : found->second;
     };
 
-    for (const auto& [key, member] : StoredFields::ints) this->*member = JsonText::toInt(valueOf(key));
+    for (const auto& [key, member] : StoredFields::ints)
+        this->*member = JsonText::toInt(valueOf(key));
     for (const auto& [key, member] : StoredFields::bools) {
         const auto found = map.find(key);
         // A document without the vibration switch leaves it on.
@@ -218,11 +223,14 @@ void SaveData::loadUsableItem(const std::string& text) {
     });
 }
 
-void SaveData::setSyscoinNum(int coins) { syscoinNum = std::clamp(coins, 0, kMaxSyscoin); }
+void SaveData::setSyscoinNum(int coins) {
+    syscoinNum = std::clamp(coins, 0, kMaxSyscoin);
+}
 
 void SaveData::addSyscoinNum(int coins) {
     // Widened so that a large gain cannot wrap before the clamp.
-    setSyscoinNum(static_cast<int>(std::clamp<int64_t>(int64_t{syscoinNum} + coins, 0, kMaxSyscoin)));
+    setSyscoinNum(
+        static_cast<int>(std::clamp<int64_t>(int64_t{syscoinNum} + coins, 0, kMaxSyscoin)));
 }
 
 void SaveData::addCurrentStaminaPoint(int points) {
@@ -246,7 +254,8 @@ FieldStageData* SaveData::getFieldStageDataByAreaName(const std::string& areaNam
 
 std::string SaveData::getFieldStageNextID() const {
     int largest = 0;
-    for (const FieldStageData* stage : stageList) largest = std::max(largest, JsonText::toInt(stage->id));
+    for (const FieldStageData* stage : stageList)
+        largest = std::max(largest, JsonText::toInt(stage->id));
     return std::to_string(largest + 1);
 }
 
@@ -319,8 +328,14 @@ void SaveData::rollOverDailyCounters(const std::string& today) {
     }
 }
 
-void SaveData::clearStageList() { destroyAll(stageList); }
+void SaveData::clearStageList() {
+    destroyAll(stageList);
+}
 
-void SaveData::clearCleanAreas() { destroyAll(cleanAreas); }
+void SaveData::clearCleanAreas() {
+    destroyAll(cleanAreas);
+}
 
-void SaveData::clearUsableItems() { destroyAll(usableItems); }
+void SaveData::clearUsableItems() {
+    destroyAll(usableItems);
+}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <picojson.h>
+
+#include <string>
 
 // One owned item: for a consumable the number held, for a weapon or protector its level.
 class UsableItem {

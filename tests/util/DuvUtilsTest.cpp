@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 
 #include "engine/AutoreleasePool.h"
 #include "engine/Node.h"
 #include "engine/WallClock.h"
 #include "util/DuvNodeUtils.h"
 #include "util/DuvUtils.h"
+#include "util/LocalNoon.h"
 
 using Pieces = std::vector<std::string>;
 
@@ -46,13 +45,7 @@ TEST(UtilDuvUtils, ConvertToIntVerWeighsThreePieces) {
 
 TEST(UtilDuvUtils, FormattedDatesArePaddedAndLocal) {
     EXPECT_EQ(DuvUtils::getFormattedDate(2027, 1, 5), "2027/01/05");
-    std::tm noon{};
-    noon.tm_year = 2027 - 1900;
-    noon.tm_mon = 11;
-    noon.tm_mday = 31;
-    noon.tm_hour = 12;
-    noon.tm_isdst = -1;
-    const int64_t epoch = std::mktime(&noon);
+    const int64_t epoch = localNoon(2027, 12, 31);
     EXPECT_EQ(DuvUtils::getFormattedDate(epoch), "2027/12/31");
 
     engine::WallClock& clock = engine::WallClock::getInstance();
@@ -63,13 +56,7 @@ TEST(UtilDuvUtils, FormattedDatesArePaddedAndLocal) {
 }
 
 TEST(UtilDuvUtils, EpochSecondsPast2038StayExact) {
-    std::tm day{};
-    day.tm_year = 2040 - 1900;
-    day.tm_mon = 2;
-    day.tm_mday = 1;
-    day.tm_hour = 12;
-    day.tm_isdst = -1;
-    const int64_t epoch = std::mktime(&day);
+    const int64_t epoch = localNoon(2040, 3, 1);
     ASSERT_GT(epoch, int64_t{INT32_MAX});
     EXPECT_EQ(DuvUtils::getFormattedDate(epoch), "2040/03/01");
     engine::WallClock& clock = engine::WallClock::getInstance();

@@ -1,0 +1,98 @@
+#include "app/GameApp.h"
+
+#include <memory>
+
+#include "data/MainData.h"
+#include "data/ObjectLoader.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+#include "engine/View.h"
+#include "save/SaveData.h"
+#include "save/VolatileData.h"
+
+namespace {
+
+constexpr int kScreenKindTall = 1;
+constexpr int kScreenKindClassic = 0;
+
+}  // namespace
+
+GameApp* GameApp::getInstance() {
+    return dynamic_cast<GameApp*>(engine::Application::getInstance());
+}
+
+GameApp::~GameApp() {
+    delete mainData;
+    delete saveData;
+    delete volatileData;
+}
+
+void GameApp::initGLContextAttrs() {
+    engine::SurfaceAttributes attributes;
+    attributes.redBits = attributes.greenBits = attributes.blueBits = attributes.alphaBits = 8;
+    attributes.depthBits = 24;
+    attributes.stencilBits = 0;
+    engine::View::setSurfaceAttributes(attributes);
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    engine::Director& director = engine::Director::getInstance();
+    // A view kept across a restart of the host is reused.
+    if (director.getView() == nullptr) {
+        director.setView(std::make_unique<engine::View>("mofuta", engine::Size(640, 1136)));
+    }
+    director.setAnimationInterval(1.0 / 60);
+    engine::View* view = director.getView();
+
+    // The registry is sized from the screen now and filled below; the save data resolves
+    // its records against it.
+    auto master = std::make_unique<MainData>();
+    master->init(static_cast<int>(view->getFrameSize().width),
+                 static_cast<int>(view->getFrameSize().height));
+    auto save = std::make_unique<SaveData>(master.get());
+
+    const bool letterboxed =
+        master->screenKind == kScreenKindClassic || master->screenKind == kScreenKindTall;
+    view->setDesignResolutionSize(
+        static_cast<float>(master->designWidth), static_cast<float>(master->designHeight),
+        letterboxed ? engine::ResolutionPolicy::ShowAll : engine::ResolutionPolicy::FixedWidth);
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setSearchPaths({"sda/cmn", getCurrentLanguageCode() == "ja" ? "sd/jpn" : "sd/eng",
+                          "sd/cmn", files.getWritablePath()});
+
+    volatileData = new VolatileData();
+
+    ObjectLoader::loadMainData(master.get());
+    mainData = master.release();
+
+    if (!save->load()) ObjectLoader::initSaveData(save.get(), mainData);
+    saveData = save.release();
+
+    // The title scene takes over the launch's end when it exists.
+    director.runWithScene(engine::Scene::create());
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    engine::Director::getInstance().stopAnimation();
+    beforeFinishProcess();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    engine::Director::getInstance().startAnimation();
+    volatileData->clear();
+}
+
+void GameApp::beforeFinishProcess() {
+    saveData->save();
+}
+
+void GameApp::onTupAdMobBanner() {
+    ++saveData->bannerTupCount;
+}
+
+void GameApp::onTupAdMobInterstitial() {
+    ++saveData->interstitialTupCount;
+}

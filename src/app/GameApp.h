@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Application.h"
+
+class MainData;
+class SaveData;
+class VolatileData;
+
+// The application object: builds the game at launch and owns the master data, the save data
+// and the per-launch flags for the whole run. Anything reaches them through getInstance().
+class GameApp : public engine::Application {
+  public:
+    // The running application viewed as the game's, or nullptr before it exists.
+    static GameApp* getInstance();
+
+    GameApp() = default;
+    ~GameApp() override;
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    // Stops the frame loop and writes the save data.
+    void applicationDidEnterBackground() override;
+    // Restarts the frame loop; the server exchange is sent afresh at the next field entry.
+    void applicationWillEnterForeground() override;
+
+    // Writes the whole save data.
+    void beforeFinishProcess();
+    // Taps on the host's AdMob ads; counted, saved with the next save.
+    void onTupAdMobBanner();
+    void onTupAdMobInterstitial();
+
+    MainData* mainData = nullptr;
+    SaveData* saveData = nullptr;
+    VolatileData* volatileData = nullptr;
+};
