@@ -1,0 +1,89 @@
+#include "engine/Menu.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/MenuItem.h"
+#include "engine/NodeHitTest.h"
+#include "engine/Touch.h"
+
+namespace engine {
+
+Menu* Menu::createWithItem(MenuItem* item) {
+    return createWithArray({item});
+}
+
+Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
+    Menu* menu = create();
+    if (menu == nullptr) return nullptr;
+    for (MenuItem* item : items) {
+        if (item != nullptr) menu->addChild(item);
+    }
+    return menu;
+}
+
+bool Menu::init() {
+    if (!Layer::init()) return false;
+    setPosition({0, 0});
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
+                                                                                        this);
+    return true;
+}
+
+MenuItem* Menu::itemAt(const Vec2& worldPoint) {
+    sortAllChildren();
+    const auto& children = getChildren();
+    // The front-most item wins where items overlap.
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* item = dynamic_cast<MenuItem*>(*it);
+        if (item == nullptr || !item->isVisible() || !item->isEnabled()) continue;
+        if (item->getBoundingBox().containsPoint(convertToNodeSpace(worldPoint))) return item;
+    }
+    return nullptr;
+}
+
+bool Menu::onTouchBegan(Touch* touch, Event*) {
+    if (!enabled_ || touchId_ >= 0 || !NodeHitTest::isShown(this)) return false;
+    selectedItem_ = itemAt(touch->getLocation());
+    if (selectedItem_ == nullptr) return false;
+    touchId_ = touch->getId();
+    selectedItem_->selected();
+    return true;
+}
+
+void Menu::onTouchMoved(Touch* touch, Event*) {
+    if (touch->getId() != touchId_) return;
+    MenuItem* under = itemAt(touch->getLocation());
+    if (under == selectedItem_) return;
+    if (selectedItem_ != nullptr) selectedItem_->unselected();
+    selectedItem_ = under;
+    if (selectedItem_ != nullptr) selectedItem_->selected();
+}
+
+void Menu::onTouchEnded(Touch* touch, Event*) {
+    if (touch->getId() != touchId_) return;
+    touchId_ = -1;
+    MenuItem* item = selectedItem_;
+    selectedItem_ = nullptr;
+    if (item == nullptr) return;
+    // The callback may tear the menu down; the item lives until it returns.
+    item->retain();
+    item->unselected();
+    item->activate();
+    item->release();
+}
+
+void Menu::onTouchCancelled(Touch* touch, Event*) {
+    if (touch->getId() != touchId_) return;
+    touchId_ = -1;
+    if (selectedItem_ != nullptr) selectedItem_->unselected();
+    selectedItem_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/MenuItem.h"
+
+namespace engine {
+
+MenuItem::MenuItem() {
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+void MenuItem::activate() {
+    if (enabled_ && callback_) callback_(this);
+}
+
+}  // namespace engine
