@@ -1,0 +1,13 @@
+#include "bridges/SysUtilNativeBridge.h"
+
+#include "bridges/HostActivity.h"
+
+std::string SysUtilNativeBridge::getVersionNo() {
+    HostActivity* host = HostActivity::current();
+    return host != nullptr ? host->getVersionNo().value_or(std::string()) : std::string();
+}
+
+bool SysUtilNativeBridge::isScreenFit() {
+    HostActivity* host = HostActivity::current();
+    return host != nullptr && host->isScreenFit().value_or(false);
+}
