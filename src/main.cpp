@@ -9,6 +9,7 @@
 #include "engine/RandomSource.h"
 #include "engine/ScreenCapture.h"
 #include "host/CommandLine.h"
+#include "host/DesktopWindow.h"
 #include "host/ScriptRunner.h"
 
 namespace {
@@ -52,6 +53,21 @@ int runHeadless(const LaunchOptions& options) {
     return script.run(std::cerr);
 }
 
+int runWindowed(const LaunchOptions& options) {
+    DesktopWindow window;
+    std::string error;
+    if (!window.open(
+            "ざっぼ",
+            {static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)},
+            error)) {
+        std::cerr << "mofuta: " << error << "\n";
+        return 1;
+    }
+    GameApp app;
+    app.setCurrentLanguageCode(options.lang);
+    return window.run(app);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,7 +86,5 @@ int main(int argc, char** argv) {
     LaunchOptions::setCurrent(options);
     applyToServices(options, executableDirectory(argc > 0 ? argv[0] : "mofuta"));
     if (options.headless) return runHeadless(options);
-    std::cerr << program
-              << ": this build has no window yet; run it with --headless --script FILE\n";
-    return 1;
+    return runWindowed(options);
 }

@@ -105,6 +105,11 @@ void SdlRenderer::fitToView(const View& view) {
                      view.getDesignResolutionSize().height);
 }
 
+bool SdlRenderer::hasVsync() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
 int SdlRenderer::getTargetWidth() const {
     int width = 0;
     SDL_GetRendererOutputSize(renderer_, &width, nullptr);

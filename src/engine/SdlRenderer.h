@@ -46,6 +46,8 @@ class SdlRenderer : public Renderer {
     int getTargetWidth() const;
     int getTargetHeight() const;
     bool isAccelerated() const { return accelerated_; }
+    // present() waits for the display's refresh.
+    bool hasVsync() const;
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
 
     void fillPolygon(const Vec2* points, int count, const Color4B& color) override;

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/Scene.h"
+#include "engine/View.h"
+#include "host/DesktopWindow.h"
+
+using namespace engine;
+
+namespace {
+
+// Records what reaches the game through the window.
+class RecordingApp : public Application {
+  public:
+    bool applicationDidFinishLaunching() override {
+        Director& director = Director::getInstance();
+        director.getView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::ShowAll);
+        Scene* scene = Scene::create();
+        auto* touches = EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this](Touch* t, Event*) {
+            began.push_back(t->getLocation());
+            return true;
+        };
+        touches->onTouchMoved = [this](Touch* t, Event*) { moved.push_back(t->getLocation()); };
+        touches->onTouchEnded = [this](Touch* t, Event*) { ended.push_back(t->getLocation()); };
+        director.getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, scene);
+        auto* keys = EventListenerKeyboard::create();
+        keys->onKeyReleased = [this](KeyCode code, Event*) {
+            if (code == KeyCode::Back) ++backPresses;
+        };
+        director.getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, scene);
+        director.runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override { ++backgroundEntries; }
+
+    std::vector<Vec2> began, moved, ended;
+    int backPresses = 0;
+    int backgroundEntries = 0;
+};
+
+void pushMouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+void pushKey(SDL_Keycode code) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackground) {
+    // A window without a display; no sound device.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Director::getInstance().reset();
+    Director::getInstance().setView(nullptr);
+    RecordingApp app;
+    {
+        DesktopWindow window;
+        std::string error;
+        ASSERT_TRUE(window.open("test", Size(320, 568), error)) << error;
+        int frame = 0;
+        std::vector<SDL_Keycode> rawKeys;
+        window.addKeyCallback([&](const SDL_KeyboardEvent& key) {
+            rawKeys.push_back(key.keysym.sym);
+            return key.keysym.sym == SDLK_LEFT;  // used by the hook, not the game
+        });
+        window.addFrameCallback([&](double) {
+            // The scene enters on the first frame; input follows.
+            if (++frame == 2) {
+                pushMouse(SDL_MOUSEBUTTONDOWN, 100, 468);
+                pushMouse(SDL_MOUSEMOTION, 110, 458);
+                pushMouse(SDL_MOUSEBUTTONUP, 120, 448);
+                pushMouse(SDL_MOUSEMOTION, 150, 400);  // no button: no finger
+                pushKey(SDLK_ESCAPE);
+                pushKey(SDLK_BACKSPACE);
+                pushKey(SDLK_LEFT);
+            } else if (frame == 4) {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            }
+        });
+        EXPECT_EQ(window.run(app), 0);
+        EXPECT_EQ(rawKeys, (std::vector<SDL_Keycode>{SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_LEFT}));
+    }
+    // 320 × 568 pixels show the 640 × 1136 design area at half size.
+    ASSERT_EQ(app.began.size(), 1u);
+    EXPECT_EQ(app.began[0], Vec2(200, 200));
+    ASSERT_EQ(app.moved.size(), 1u);
+    EXPECT_EQ(app.moved[0], Vec2(220, 220));
+    ASSERT_EQ(app.ended.size(), 1u);
+    EXPECT_EQ(app.ended[0], Vec2(240, 240));
+    EXPECT_EQ(app.backPresses, 2);
+    EXPECT_EQ(app.backgroundEntries, 1);
+    Director::getInstance().reset();
+    Director::getInstance().setView(nullptr);
+    AutoreleasePool::getInstance().clear();
+}
