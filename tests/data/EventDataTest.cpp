@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,10 @@ struct MarkerCase {
     int width;
     int height;
 };
+
+void PrintTo(const MarkerCase& c, std::ostream* os) {
+    *os << c.frameWidth << "x" << c.frameHeight;
+}
 
 class EventDataMarkerTest : public testing::TestWithParam<MarkerCase> {};
 

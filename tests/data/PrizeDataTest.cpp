@@ -178,4 +178,23 @@ TEST(PrizeDataLoadMainDataTest, RegistryGetsPrizesEventsAndFamily) {
     EXPECT_EQ(data.familyCharas.size(), 4u);
 }
 
+TEST(PrizeDataLoadMainDataTest, RewardsAndTargetsExistInTheOtherTables) {
+    MainData data;
+    data.init(640, 960);
+    ObjectLoader::loadMainData(&data);
+    for (const GamePrizeData* p : data.prizes) {
+        SCOPED_TRACE(p->serialId);
+        if (!p->rewardItemId.empty()) {
+            EXPECT_NE(data.getItemDataBySerialId(p->rewardItemId), nullptr) << p->rewardItemId;
+        }
+        if (!p->conditionTargetId.empty()) {
+            EXPECT_NE(data.getEnemyDataBySerialId(p->conditionTargetId), nullptr);
+        }
+    }
+    // "r04" asks for every rare card.
+    const GamePrizeData* allCards = data.prizes.back();
+    EXPECT_EQ(allCards->serialId, "r04");
+    EXPECT_EQ(static_cast<std::size_t>(allCards->conditionValue), data.capsuleResults.size());
+}
+
 }  // namespace
