@@ -1,6 +1,7 @@
 // Kills a process that keeps rewriting the store, at random moments, and checks that what is
 // left on disk is always one complete value: the one before the write or the one after it.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,8 +20,7 @@
 
 namespace {
 
-constexpr const char* kWriterEnv = "MOFUTA_TEST_SETTINGS_WRITER";
-constexpr size_t kPayloadBytes = 256 * 1024;
+constexpr size_t kPayloadBytes = 128 * 1024;
 
 // Generation n is "gen=n;" + a payload whose letter and length depend on n + ";end=n".
 std::string valueForGeneration(long generation) {
@@ -40,26 +40,38 @@ std::optional<long> generationOf(const std::string& value) {
     return generation;
 }
 
-// The writer child: rewrites the store with one generation after another until killed.
-// It runs before the test framework starts when the environment asks for it.
-const bool kWriterRan = [] {
-    const char* path = std::getenv(kWriterEnv);
-    if (path == nullptr) return false;
+// The writer child: rewrites the store with one generation after another until killed. It
+// tells the test through `readyFd` when writing starts, so that kills land in the writes.
+[[noreturn]] void writeForever(const std::string& path, int readyFd) {
     engine::SettingsStore store(path);
     long generation = generationOf(store.getStringForKey("savedata")).value_or(0);
+    char ready = 1;
+    if (::write(readyFd, &ready, 1) != 1) ::_exit(3);
+    ::close(readyFd);
     for (;;) store.setStringForKey("savedata", valueForGeneration(++generation));
-}();
+}
 
+// Starts a writer child (a plain fork: the test has no other threads running) and waits until
+// it begins writing; 0 when it did not start in time.
 pid_t startWriter(const std::string& storePath) {
-    std::string assignment = std::string(kWriterEnv) + "=" + storePath;
-    char* argv[] = {const_cast<char*>("/proc/self/exe"), nullptr};
-    char* envp[] = {assignment.data(), nullptr};
+    int ready[2];
+    if (::pipe(ready) != 0) return 0;
     pid_t pid = ::fork();
     if (pid == 0) {
-        ::execve("/proc/self/exe", argv, envp);
-        ::_exit(127);
+        ::close(ready[0]);
+        writeForever(storePath, ready[1]);
     }
-    return pid;
+    ::close(ready[1]);
+    pollfd wait{ready[0], POLLIN, 0};
+    char byte = 0;
+    bool started = pid > 0 && ::poll(&wait, 1, 10000) == 1 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (!started && pid > 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        return 0;
+    }
+    return started ? pid : 0;
 }
 
 }  // namespace
@@ -71,7 +83,7 @@ TEST(HostSettingsStoreKill, KilledWriterNeverLeavesATornStore) {
 
     auto& random = engine::RandomSource::getInstance();
     random.seed(20261223);
-    constexpr int kRounds = 120;
+    constexpr int kRounds = 150;
     long lastGeneration = 1;
     int roundsAdvanced = 0;
     int killedMidWrite = 0;
@@ -79,9 +91,9 @@ TEST(HostSettingsStoreKill, KilledWriterNeverLeavesATornStore) {
     for (int round = 0; round < kRounds; ++round) {
         pid_t writer = startWriter(path);
         ASSERT_GT(writer, 0);
-        // Start-up of the child (it loads the SDL media libraries) takes up to ~15 ms; spread kills
-        // over it and well past it.
-        std::this_thread::sleep_for(std::chrono::microseconds(random.next() % 60000));
+        // One write of the value (flushed to disk) takes a few milliseconds; spread kills over
+        // several.
+        std::this_thread::sleep_for(std::chrono::microseconds(random.next() % 10000));
         ASSERT_EQ(::kill(writer, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(writer, &status, 0), writer);
