@@ -1,0 +1,39 @@
+#include "net/VersionCheckReply.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "net/HttpResponseAnalyzer.h"
+#include "util/DuvUtils.h"
+
+namespace {
+
+bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+bool isWebAddress(const std::string& url) {
+    return startsWithIgnoringCase(url, "http://") || startsWithIgnoringCase(url, "https://");
+}
+
+}  // namespace
+
+VersionCheckReply VersionCheckReply::read(const std::string& text) {
+    const HttpResponseAnalyzer::Item item = HttpResponseAnalyzer::firstItem(text);
+    auto value = [&item](const std::string& key) { return HttpResponseAnalyzer::valueOf(item, key); };
+    VersionCheckReply reply;
+    reply.version = value("version");
+    const std::string jumpUrl = value("jump_url");
+    reply.jumpUrl = isWebAddress(jumpUrl) ? jumpUrl : "";
+    reply.message = value("msg");
+    reply.critical = std::atoi(value("critical").c_str()) != 0;
+    return reply;
+}
+
+bool VersionCheckReply::isNewerThan(const std::string& appVersion) const {
+    return DuvUtils::convertToIntVer(appVersion) < DuvUtils::convertToIntVer(version);
+}

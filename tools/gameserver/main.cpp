@@ -1,0 +1,162 @@
+// The local game server: answers the game's requests on this machine, so that the game can be
+// played and tried out without the real server.
+//
+//   gameserver [--host ADDRESS] [--port N] [--replies FILE] [--pictures DIR]
+//              [--newest-version VERSION]
+//
+// Then start the game with --server http://ADDRESS:PORT/.
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "DecorationPictures.h"
+#include "gameserver/GameServer.h"
+#include "gameserver/GameServerReplyFile.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: gameserver [--host ADDRESS] [--port N] [--replies FILE] [--pictures DIR]\n"
+    "                  [--newest-version VERSION]\n"
+    "  --host            address to listen on (127.0.0.1)\n"
+    "  --port            port to listen on, 0 for any free one (8765)\n"
+    "  --replies         JSON file of replies by endpoint (see replies.example.json)\n"
+    "  --pictures        folder of decoration pictures, served under zabbo/<path in folder>\n"
+    "  --newest-version  the version the version check announces (1.0.0)\n";
+
+struct Options {
+    std::string host = "127.0.0.1";
+    int port = 8765;
+    std::string repliesFile;
+    std::string picturesDir;
+    std::string newestVersion;
+};
+
+// Reads the options; answers what is wrong, or empty.
+std::string readOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (i + 1 >= argc) {
+            return "missing value after " + name;
+        }
+        const std::string value = argv[++i];
+        if (name == "--host") {
+            options.host = value;
+        } else if (name == "--port") {
+            std::istringstream in(value);
+            if (!(in >> options.port) || !in.eof() || options.port < 0 || options.port > 65535) {
+                return "not a port: " + value;
+            }
+        } else if (name == "--replies") {
+            options.repliesFile = value;
+        } else if (name == "--pictures") {
+            options.picturesDir = value;
+        } else if (name == "--newest-version") {
+            options.newestVersion = value;
+        } else {
+            return "unknown option " + name;
+        }
+    }
+    return "";
+}
+
+std::string readFile(const std::filesystem::path& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    ok = static_cast<bool>(in);
+    return contents.str();
+}
+
+// Serves every file below `dir` by its path relative to it; answers what went wrong, or empty.
+std::string addPictureFolder(const std::filesystem::path& dir, GameServer& server) {
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator files(dir, error);
+    if (error) {
+        return "cannot read the folder " + dir.string() + ": " + error.message();
+    }
+    for (const auto& entry : files) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        bool ok = false;
+        std::string bytes = readFile(entry.path(), ok);
+        if (!ok) {
+            return "cannot read " + entry.path().string();
+        }
+        server.addPicture(entry.path().lexically_relative(dir).generic_string(), std::move(bytes));
+    }
+    return "";
+}
+
+std::string configure(const Options& options, GameServer& server) {
+    for (auto& [name, png] : DecorationPictures::draw()) {
+        server.addPicture(name, std::move(png));
+    }
+    if (!options.picturesDir.empty()) {
+        const std::string error = addPictureFolder(options.picturesDir, server);
+        if (!error.empty()) {
+            return error;
+        }
+    }
+    if (!options.repliesFile.empty()) {
+        bool ok = false;
+        const std::string text = readFile(options.repliesFile, ok);
+        if (!ok) {
+            return "cannot read " + options.repliesFile;
+        }
+        const std::string error = GameServerReplyFile::apply(text, server);
+        if (!error.empty()) {
+            return options.repliesFile + ": " + error;
+        }
+    }
+    if (!options.newestVersion.empty()) {
+        server.setNewestVersion(options.newestVersion);
+    }
+    return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error = readOptions(argc, argv, options);
+    if (!error.empty()) {
+        std::cerr << "gameserver: " << error << "\n" << kUsage;
+        return 2;
+    }
+    GameServer server;
+    error = configure(options, server);
+    if (!error.empty()) {
+        std::cerr << "gameserver: " << error << "\n";
+        return 1;
+    }
+    server.setRequestListener([](const ReceivedRequest& request) {
+        std::cout << request.method << " " << request.target
+                  << (request.body.empty() ? "" : "  " + request.body) << std::endl;
+    });
+
+    // The server's threads must not take the stop signals; the main thread waits for them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    if (server.start(options.host, options.port) < 0) {
+        std::cerr << "gameserver: cannot listen on " << options.host << ":" << options.port
+                  << "\n";
+        return 1;
+    }
+    std::cout << "Game server at " << server.getBaseUrl() << "\n"
+              << "Start the game with --server " << server.getBaseUrl() << "\n"
+              << "Ctrl+C stops it." << std::endl;
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.stop();
+    return 0;
+}
