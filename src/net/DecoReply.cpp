@@ -6,7 +6,9 @@
 
 DecoReply DecoReply::read(const std::string& text) {
     const HttpResponseAnalyzer::Item item = HttpResponseAnalyzer::firstItem(text);
-    auto value = [&item](const std::string& key) { return HttpResponseAnalyzer::valueOf(item, key); };
+    auto value = [&item](const std::string& key) {
+        return HttpResponseAnalyzer::valueOf(item, key);
+    };
     DecoReply reply;
     reply.decoId = value("deco_id");
     reply.decoOn = std::atoi(value("deco_on").c_str()) != 0;

@@ -24,7 +24,9 @@ bool isWebAddress(const std::string& url) {
 
 VersionCheckReply VersionCheckReply::read(const std::string& text) {
     const HttpResponseAnalyzer::Item item = HttpResponseAnalyzer::firstItem(text);
-    auto value = [&item](const std::string& key) { return HttpResponseAnalyzer::valueOf(item, key); };
+    auto value = [&item](const std::string& key) {
+        return HttpResponseAnalyzer::valueOf(item, key);
+    };
     VersionCheckReply reply;
     reply.version = value("version");
     const std::string jumpUrl = value("jump_url");

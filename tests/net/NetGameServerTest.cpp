@@ -79,10 +79,9 @@ TEST_F(NetGameServerTest, ServesOnlyThePicturesItHas) {
 }
 
 TEST_F(NetGameServerTest, AReplyFileSetsRepliesAllOrNothing) {
-    EXPECT_EQ(GameServerReplyFile::apply(
-                  R"({"get_app_id":{"items":{"app_id":"fixed"}},)"
-                  R"("deco_get":{"status":503,"body":"busy"}})",
-                  server_),
+    EXPECT_EQ(GameServerReplyFile::apply(R"({"get_app_id":{"items":{"app_id":"fixed"}},)"
+                                         R"("deco_get":{"status":503,"body":"busy"}})",
+                                         server_),
               "");
     const auto appId = post("/zabbo/get_app_id.php");
     ASSERT_TRUE(appId);

@@ -10,7 +10,8 @@ TEST(NetHttpResponseAnalyzerTest, ReadsAnArrayOfItemsOrASingleItem) {
     HttpResponseAnalyzer::ItemList list;
     EXPECT_TRUE(HttpResponseAnalyzer::analyzeListResponse(
         R"({"Body":{"Items":[{"a":"1","b":"x"},{"a":"2"}]}})", list));
-    EXPECT_EQ(list, (HttpResponseAnalyzer::ItemList{Item{{"a", "1"}, {"b", "x"}}, Item{{"a", "2"}}}));
+    EXPECT_EQ(list,
+              (HttpResponseAnalyzer::ItemList{Item{{"a", "1"}, {"b", "x"}}, Item{{"a", "2"}}}));
 
     list.clear();
     EXPECT_TRUE(HttpResponseAnalyzer::analyzeListResponse(
@@ -50,9 +51,9 @@ TEST(NetHttpResponseAnalyzerTest, RaisesAnErrorOnAReplyOfAnotherShape) {
 }
 
 TEST(NetHttpResponseAnalyzerTest, ReadersTakeTheFirstItemAndNeedEveryKey) {
-    EXPECT_EQ(AppIdReply::read(R"({"Body":{"Items":[{"app_id":"first"},{"app_id":"second"}]}})")
-                  .appId,
-              "first");
+    EXPECT_EQ(
+        AppIdReply::read(R"({"Body":{"Items":[{"app_id":"first"},{"app_id":"second"}]}})").appId,
+        "first");
     EXPECT_THROW(AppIdReply::read(R"({"Body":{"Items":[]}})"), HttpResponseAnalyzer::Error);
 
     const DecoReply deco = DecoReply::read(

@@ -47,7 +47,8 @@ TEST(NetGameServerApiTest, EachRequestHasItsAddressTagAndBody) {
     const ServerRequest status = api.gameStatusRequest("id42", "1.0.3", 128, "Chiyoda");
     EXPECT_EQ(status.url, "https://game.example/app/zabbo/get_game_status_info.php");
     EXPECT_EQ(status.tag, 3);
-    EXPECT_EQ(status.body, "app_id=id42&platform=Android&app_ver=1.0.3&dust_count=128&area=Chiyoda");
+    EXPECT_EQ(status.body,
+              "app_id=id42&platform=Android&app_ver=1.0.3&dust_count=128&area=Chiyoda");
 
     const ServerRequest deco = api.decoRequest("id42", GameServerApi::languageCode(true));
     EXPECT_EQ(deco.url, "https://game.example/app/zabbo/deco_get.php");

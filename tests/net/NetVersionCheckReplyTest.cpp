@@ -20,11 +20,8 @@ TEST(NetVersionCheckReplyTest, TheDialogShowsOnlyForANewerVersion) {
     };
     const Case cases[] = {
         {"1.2.0", "1.10.0", true},  // compared as numbers, not as text
-        {"1.2.0", "1.2", false},
-        {"1.2.0", "1.2.0", false},
-        {"1.10.0", "1.9.9", false},
-        {"1.0.9", "1.0.10", true},
-        {"2.0", "1.99.99", false},
+        {"1.2.0", "1.2", false},   {"1.2.0", "1.2.0", false}, {"1.10.0", "1.9.9", false},
+        {"1.0.9", "1.0.10", true}, {"2.0", "1.99.99", false},
     };
     for (const Case& c : cases) {
         VersionCheckReply reply;

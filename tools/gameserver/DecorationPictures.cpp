@@ -32,8 +32,7 @@ class Canvas {
 
     void fillRect(int x, int y, int width, int height, Rgba colour) {
         for (int row = std::max(0, y); row < std::min(y + height, surface_->h); ++row) {
-            for (int column = std::max(0, x); column < std::min(x + width, surface_->w);
-                 ++column) {
+            for (int column = std::max(0, x); column < std::min(x + width, surface_->w); ++column) {
                 put(column, row, colour);
             }
         }

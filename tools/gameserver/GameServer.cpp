@@ -47,7 +47,9 @@ const char* pictureContentType(const std::string& name) {
 
 GameServer::GameServer() = default;
 
-GameServer::~GameServer() { stop(); }
+GameServer::~GameServer() {
+    stop();
+}
 
 int GameServer::start(const std::string& host, int port) {
     stop();
@@ -136,11 +138,11 @@ std::optional<GameServer::Endpoint> GameServer::endpointNamed(const std::string&
 void GameServer::route() {
     for (const EndpointPath& path : kEndpoints) {
         const Endpoint endpoint = path.endpoint;
-        server_->Post(std::string("/zabbo/") + path.name + ".php",
-                      [this, endpoint](const httplib::Request& request,
-                                       httplib::Response& response) {
-                          answer(endpoint, request, response);
-                      });
+        server_->Post(
+            std::string("/zabbo/") + path.name + ".php",
+            [this, endpoint](const httplib::Request& request, httplib::Response& response) {
+                answer(endpoint, request, response);
+            });
     }
     server_->Get("/zabbo/revue_page.php", [this](const httplib::Request& request,
                                                  httplib::Response& response) {
@@ -156,10 +158,10 @@ void GameServer::route() {
             "<html><body><h1>ざっぼ</h1><p>The newest version would be here.</p></body></html>",
             "text/html; charset=utf-8");
     });
-    server_->Get("/zabbo/(.+)", [this](const httplib::Request& request,
-                                       httplib::Response& response) {
-        answerPicture(request, response);
-    });
+    server_->Get("/zabbo/(.+)",
+                 [this](const httplib::Request& request, httplib::Response& response) {
+                     answerPicture(request, response);
+                 });
 }
 
 void GameServer::record(const httplib::Request& request) {
@@ -208,9 +210,9 @@ GameServerReply GameServer::replyFor(Endpoint endpoint) {
     GameServerReply reply;
     switch (endpoint) {
         case Endpoint::AppId:
-            reply.body = listReply(jsonObject(
-                {{"app_id", "local-" + std::to_string(std::time(nullptr)) + "-" +
-                                std::to_string(++issuedAppIds_)}}));
+            reply.body =
+                listReply(jsonObject({{"app_id", "local-" + std::to_string(std::time(nullptr)) +
+                                                     "-" + std::to_string(++issuedAppIds_)}}));
             break;
         case Endpoint::VersionCheck:
             reply.body = listReply("[" +

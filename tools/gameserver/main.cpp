@@ -148,8 +148,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     if (server.start(options.host, options.port) < 0) {
-        std::cerr << "gameserver: cannot listen on " << options.host << ":" << options.port
-                  << "\n";
+        std::cerr << "gameserver: cannot listen on " << options.host << ":" << options.port << "\n";
         return 1;
     }
     std::cout << "Game server at " << server.getBaseUrl() << "\n"
