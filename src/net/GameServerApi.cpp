@@ -1,5 +1,6 @@
 #include "net/GameServerApi.h"
 
+#include "host/LaunchOptions.h"
 #include "net/FormBody.h"
 
 namespace {
@@ -10,6 +11,10 @@ GameServerApi::GameServerApi(std::string baseUrl) : baseUrl_(std::move(baseUrl))
     if (baseUrl_.empty() || baseUrl_.back() != '/') {
         baseUrl_ += '/';
     }
+}
+
+GameServerApi GameServerApi::forThisRun() {
+    return GameServerApi(LaunchOptions::current().server.value_or(MOFUTA_GAME_SERVER_URL));
 }
 
 std::string GameServerApi::endpoint(const std::string& path) const {

@@ -15,6 +15,8 @@ class GameServerApi {
 
     // `baseUrl` is the server directory's address; a missing trailing "/" is added.
     explicit GameServerApi(std::string baseUrl);
+    // The server of this run: the one given with --server, or the build's.
+    static GameServerApi forThisRun();
     const std::string& getBaseUrl() const { return baseUrl_; }
 
     ServerRequest appIdRequest() const;

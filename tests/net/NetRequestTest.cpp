@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "host/LaunchOptions.h"
 #include "net/FormBody.h"
 #include "net/GameServerApi.h"
 
@@ -58,6 +59,18 @@ TEST(NetGameServerApiTest, EachRequestHasItsAddressTagAndBody) {
     EXPECT_EQ(api.decoImageUrl("deco/bg.png"), "https://game.example/app/zabbo/deco/bg.png");
     EXPECT_EQ(api.reviewPageUrl(GameServerApi::languageCode(false)),
               "https://game.example/app/zabbo/revue_page.php?pg=a&lang=eng");
+}
+
+TEST(NetGameServerApiTest, TheServerOfThisRunIsTheOneGivenAtLaunch) {
+    const LaunchOptions before = LaunchOptions::current();
+    LaunchOptions options;
+    options.server = "http://127.0.0.1:9999";
+    LaunchOptions::setCurrent(options);
+    EXPECT_EQ(GameServerApi::forThisRun().getBaseUrl(), "http://127.0.0.1:9999/");
+    options.server.reset();
+    LaunchOptions::setCurrent(options);
+    EXPECT_EQ(GameServerApi::forThisRun().getBaseUrl(), MOFUTA_GAME_SERVER_URL);
+    LaunchOptions::setCurrent(before);
 }
 
 TEST(NetGameServerApiTest, AnAreaNameCannotAddOrChangeFields) {
