@@ -6,8 +6,10 @@
 #include "data/ObjectLoader.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
+#include "net/DuvNetWorker.h"
 #include "save/SaveData.h"
 #include "save/VolatileData.h"
 
@@ -69,6 +71,8 @@ bool GameApp::applicationDidFinishLaunching() {
 
     if (!save->load()) ObjectLoader::initSaveData(save.get(), mainData);
     saveData = save.release();
+
+    netWorker = new DuvNetWorker(engine::HttpClient::getInstance());
 
     // The title scene takes over the launch's end when it exists.
     director.runWithScene(engine::Scene::create());

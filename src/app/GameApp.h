@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 
+class DuvNetWorker;
 class MainData;
 class SaveData;
 class VolatileData;
@@ -32,4 +33,6 @@ class GameApp : public engine::Application {
     MainData* mainData = nullptr;
     SaveData* saveData = nullptr;
     VolatileData* volatileData = nullptr;
+    // The one channel to the game server; kept until the process ends.
+    DuvNetWorker* netWorker = nullptr;
 };

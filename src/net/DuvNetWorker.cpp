@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/GameApp.h"
 #include "engine/HttpClient.h"
 #include "engine/Image.h"
 #include "net/DuvNetWorkerDelegate.h"
@@ -22,6 +23,11 @@ std::string replyText(const std::string& body) {
 }
 
 }  // namespace
+
+DuvNetWorker* DuvNetWorker::getInstance() {
+    GameApp* app = GameApp::getInstance();
+    return app != nullptr ? app->netWorker : nullptr;
+}
 
 DuvNetWorker::DuvNetWorker(engine::HttpClient& client) : client_(client) {}
 

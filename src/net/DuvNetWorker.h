@@ -20,6 +20,9 @@ class DuvNetWorker {
   public:
     static constexpr double kTimeoutSeconds = 3;
 
+    // The game's worker, created at launch; nullptr before.
+    static DuvNetWorker* getInstance();
+
     explicit DuvNetWorker(engine::HttpClient& client);
     DuvNetWorker(const DuvNetWorker&) = delete;
     DuvNetWorker& operator=(const DuvNetWorker&) = delete;

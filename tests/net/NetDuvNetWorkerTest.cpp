@@ -8,10 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/HeadlessRunner.h"
 #include "engine/HttpClient.h"
 #include "engine/Image.h"
 #include "gameserver/GameServer.h"
+#include "host/ScratchDirectory.h"
 #include "net/AppIdReply.h"
 #include "net/DuvNetWorker.h"
 #include "net/DuvNetWorkerDelegate.h"
@@ -226,4 +230,17 @@ TEST_F(NetDuvNetWorkerTest, AnAreaNameArrivesAsOneField) {
     ASSERT_EQ(fields.count("dust_count"), 1u);
     EXPECT_EQ(fields.find("dust_count")->second, "42");
     EXPECT_EQ(fields.find("platform")->second, "Android");
+}
+
+TEST(NetDuvNetWorkerLaunchTest, TheLaunchCreatesTheGamesWorker) {
+    ScratchDirectory dataDir;
+    engine::FileUtils::getInstance().setWritablePath(dataDir.path().string());
+    EXPECT_EQ(DuvNetWorker::getInstance(), nullptr);
+    GameApp app;
+    engine::HeadlessRunner runner;
+    ASSERT_TRUE(runner.launch(app));
+    ASSERT_NE(DuvNetWorker::getInstance(), nullptr);
+    EXPECT_EQ(DuvNetWorker::getInstance(), app.netWorker);
+    EXPECT_FALSE(app.netWorker->isProcessing());
+    EXPECT_EQ(app.netWorker->getDelegate(), nullptr);
 }
