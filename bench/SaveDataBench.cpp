@@ -26,7 +26,8 @@ struct LargeState {
         master.init(640, 1136);
         ObjectLoader::loadMainData(&master);
         ObjectLoader::initSaveData(&save, &master);
-        for (const GamePrizeData* prize : master.prizes) save.achievedPrizeIDList.insert(prize->serialId);
+        for (const GamePrizeData* prize : master.prizes)
+            save.achievedPrizeIDList.insert(prize->serialId);
         save.clearUsableItems();
         for (const ItemData* item : master.items) {
             save.availableItemIDList.insert(item->serialId);
@@ -53,7 +54,8 @@ struct LargeState {
                 stage->Objs.push_back(object);
             }
             for (int n = 0; n < kDefeatedPerArea; ++n) {
-                stage->DfEnemies.insert(master.enemies[(area + n) % master.enemies.size()]->serialId);
+                stage->DfEnemies.insert(
+                    master.enemies[(area + n) % master.enemies.size()]->serialId);
             }
             save.stageList.push_back(stage);
             save.getAreaCleanRateDataByAreaName(stage->areaName)->cleanRate = area * 5 % 1001;
@@ -122,8 +124,8 @@ void SaveDataRoundTripVsRaw(benchmark::State& run) {
     const double iterations = static_cast<double>(run.iterations());
     run.counters["ours_ms"] = std::chrono::duration<double, std::milli>(ours).count() / iterations;
     run.counters["raw_ms"] = std::chrono::duration<double, std::milli>(raw).count() / iterations;
-    run.counters["ratio"] = std::chrono::duration<double>(ours).count() /
-                            std::chrono::duration<double>(raw).count();
+    run.counters["ratio"] =
+        std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(raw).count();
     run.counters["document_kB"] = static_cast<double>(state.document.size()) / 1000;
 }
 BENCHMARK(SaveDataRoundTripVsRaw)->Unit(benchmark::kMillisecond);

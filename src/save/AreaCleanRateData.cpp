@@ -18,12 +18,14 @@ void AreaCleanRateData::appendSerialized(std::string& out) const {
 
 void AreaCleanRateData::initFromJsonData(const picojson::object& object) {
     for (const auto& [key, value] : object) {
-        if (!value.is<std::string>()) continue;
-        const std::string& text = value.get<std::string>();
-        if (key == "areaName") {
-            areaName = text;
-        } else if (key == "cleanRate") {
-            cleanRate = JsonText::toInt(text);
-        }
+        if (value.is<std::string>()) setMember(key, value.get<std::string>());
+    }
+}
+
+void AreaCleanRateData::setMember(const std::string& key, const std::string& value) {
+    if (key == "areaName") {
+        areaName = value;
+    } else if (key == "cleanRate") {
+        cleanRate = JsonText::toInt(value);
     }
 }

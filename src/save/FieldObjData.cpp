@@ -33,44 +33,47 @@ void FieldObjData::appendSerialized(std::string& out) const {
 }
 
 void FieldObjData::initFromJsonData(const picojson::object& object, const MainData* mainData) {
-    int type = 0;
-    std::string masterId;
     for (const auto& [key, value] : object) {
-        if (!value.is<std::string>()) continue;
-        const std::string& text = value.get<std::string>();
-        if (key == "id") {
-            id = JsonText::toInt(text);
-        } else if (key == "gameObjType") {
-            type = JsonText::toInt(text);
-        } else if (key == "gameObjId") {
-            masterId = text;
-        } else if (key == "deleteFlg") {
-            deleteFlg = JsonText::toInt(text) != 0;
-        } else if (key == "posx") {
-            posx = JsonText::toInt(text);
-        } else if (key == "posy") {
-            posy = JsonText::toInt(text);
-        } else if (key == "dispCountMax") {
-            dispCountMax = JsonText::toInt(text);
-        } else if (key == "objLevel") {
-            objLevel = JsonText::toInt(text);
-        }
+        if (value.is<std::string>()) setMember(key, value.get<std::string>());
     }
+    resolveMasterRecord(mainData);
+}
 
-    if (type == kTypeDust) {
-        if (GameDustData* dust = mainData->getGameDustDataBySerialId(masterId)) {
+void FieldObjData::setMember(const std::string& key, const std::string& value) {
+    if (key == "id") {
+        id = JsonText::toInt(value);
+    } else if (key == "gameObjType") {
+        storedType_ = JsonText::toInt(value);
+    } else if (key == "gameObjId") {
+        storedMasterId_ = value;
+    } else if (key == "deleteFlg") {
+        deleteFlg = JsonText::toInt(value) != 0;
+    } else if (key == "posx") {
+        posx = JsonText::toInt(value);
+    } else if (key == "posy") {
+        posy = JsonText::toInt(value);
+    } else if (key == "dispCountMax") {
+        dispCountMax = JsonText::toInt(value);
+    } else if (key == "objLevel") {
+        objLevel = JsonText::toInt(value);
+    }
+}
+
+void FieldObjData::resolveMasterRecord(const MainData* mainData) {
+    if (storedType_ == kTypeDust) {
+        if (GameDustData* dust = mainData->getGameDustDataBySerialId(storedMasterId_)) {
             gameObject = dust;
             iconImages = dust->iconImages;
             iconFrameDurations = dust->iconFrameDurations;
         }
-    } else if (type == kTypeEnemy || type == kTypeSubEnemy) {
-        if (EnemyData* enemy = mainData->getEnemyDataBySerialId(masterId)) {
+    } else if (storedType_ == kTypeEnemy || storedType_ == kTypeSubEnemy) {
+        if (EnemyData* enemy = mainData->getEnemyDataBySerialId(storedMasterId_)) {
             gameObject = enemy;
             iconImages = enemy->iconImages;
             iconFrameDurations = enemy->iconFrameDurations;
         }
-    } else if (type == kTypeFamilyChara) {
-        if (FamilyCharaData* chara = mainData->getFamilyCharaDataBySerialId(masterId)) {
+    } else if (storedType_ == kTypeFamilyChara) {
+        if (FamilyCharaData* chara = mainData->getFamilyCharaDataBySerialId(storedMasterId_)) {
             gameObject = chara;
             iconImages = {"system/field_human_icon01.png"};
             iconFrameDurations = {100};

@@ -32,6 +32,15 @@ class FieldObjData {
     // Reads the stored members, then finds the master record by the stored type and id;
     // `gameObject` stays null when there is none.
     void initFromJsonData(const picojson::object& object, const MainData* mainData);
+    // One stored string member; the type and master id are kept for resolveMasterRecord.
+    void setMember(const std::string& key, const std::string& value);
+    // Finds the master record of the stored type and id and takes its icon frames.
+    void resolveMasterRecord(const MainData* mainData);
     // Everything but deleteFlg, so a working copy starts not dealt with.
     void copyFrom(const FieldObjData& other);
+
+  private:
+    // As read, until the master record is resolved.
+    int storedType_ = 0;
+    std::string storedMasterId_;
 };

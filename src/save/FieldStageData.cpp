@@ -1,7 +1,5 @@
 #include "save/FieldStageData.h"
 
-#include <memory>
-
 #include "save/JsonText.h"
 
 FieldStageData::~FieldStageData() {
@@ -53,18 +51,14 @@ void FieldStageData::appendFieldObjects(std::string& out) const {
 void FieldStageData::initFromJsonData(const picojson::object& object, const MainData* mainData) {
     for (const auto& [key, value] : object) {
         if (value.is<std::string>()) {
-            if (key == "id") {
-                id = value.get<std::string>();
-            } else if (key == "areaName") {
-                areaName = value.get<std::string>();
-            }
+            setMember(key, value.get<std::string>());
         } else if (value.is<picojson::array>()) {
             if (key == "Objs") {
                 for (const picojson::value& element : value.get<picojson::array>()) {
                     if (!element.is<picojson::object>()) continue;
                     auto fieldObject = std::make_unique<FieldObjData>();
                     fieldObject->initFromJsonData(element.get<picojson::object>(), mainData);
-                    if (fieldObject->gameObject != nullptr) Objs.push_back(fieldObject.release());
+                    adoptReadFieldObject(std::move(fieldObject));
                 }
             } else if (key == "DfEnemies") {
                 for (const picojson::value& element : value.get<picojson::array>()) {
@@ -73,6 +67,18 @@ void FieldStageData::initFromJsonData(const picojson::object& object, const Main
             }
         }
     }
+}
+
+void FieldStageData::setMember(const std::string& key, const std::string& value) {
+    if (key == "id") {
+        id = value;
+    } else if (key == "areaName") {
+        areaName = value;
+    }
+}
+
+void FieldStageData::adoptReadFieldObject(std::unique_ptr<FieldObjData> object) {
+    if (object->gameObject != nullptr) Objs.push_back(object.release());
 }
 
 int FieldStageData::getFieldObjNextSeqNo() const {

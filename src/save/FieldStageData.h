@@ -2,6 +2,7 @@
 
 #include <picojson.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class FieldStageData {
     // Objects whose master record cannot be found are dropped: they could never be written
     // again and nothing on the field could show them.
     void initFromJsonData(const picojson::object& object, const MainData* mainData);
+    // "id" or "areaName"; other keys are ignored.
+    void setMember(const std::string& key, const std::string& value);
+    // Appends a read object when it has a master record; drops it otherwise.
+    void adoptReadFieldObject(std::unique_ptr<FieldObjData> object);
     // Every stage record read back is accepted.
     bool isCorrectData() const { return true; }
 

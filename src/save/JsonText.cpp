@@ -6,9 +6,14 @@
 void JsonText::appendQuoted(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     out.push_back('"');
-    for (const char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        switch (c) {
+    size_t plainFrom = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+        // Plain bytes go out in runs; only the ones that need it are escaped.
+        out.append(text, plainFrom, i - plainFrom);
+        plainFrom = i + 1;
+        switch (byte) {
             case '"':
                 out.append("\\\"");
                 break;
@@ -31,15 +36,12 @@ void JsonText::appendQuoted(std::string& out, std::string_view text) {
                 out.append("\\t");
                 break;
             default:
-                if (byte < 0x20) {
-                    out.append("\\u00");
-                    out.push_back(kHex[byte >> 4]);
-                    out.push_back(kHex[byte & 0xF]);
-                } else {
-                    out.push_back(c);
-                }
+                out.append("\\u00");
+                out.push_back(kHex[byte >> 4]);
+                out.push_back(kHex[byte & 0xF]);
         }
     }
+    out.append(text, plainFrom, text.size() - plainFrom);
     out.push_back('"');
 }
 

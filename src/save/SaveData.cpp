@@ -1,13 +1,13 @@
 #include "save/SaveData.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "data/MainData.h"
 #include "engine/SettingsStore.h"
 #include "save/DuvConverter.h"
 #include "save/JsonText.h"
+#include "save/StoredListReader.h"
 
 // The scalar and set members by their keys in the stored text; the record lists and the
 // 64-bit time are handled on their own.
@@ -96,16 +96,6 @@ void destroyAll(std::vector<Record*>& records) {
     records.clear();
 }
 
-// The element objects of a JSON array text; nothing when the text is not an array.
-template <class Visit>
-void forEachObjectIn(const std::string& text, Visit visit) {
-    picojson::value parsed;
-    if (!JsonText::parse(text, parsed) || !parsed.is<picojson::array>()) return;
-    for (const picojson::value& element : parsed.get<picojson::array>()) {
-        if (element.is<picojson::object>()) visit(element.get<picojson::object>());
-    }
-}
-
 }  // namespace
 
 SaveData::SaveData(const MainData* mainData) : mainData_(mainData) {}
@@ -189,38 +179,22 @@ void SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map
 
 void SaveData::loadStringSet(const std::string& text, std::set<std::string>& set) {
     set.clear();
-    picojson::value parsed;
-    if (!JsonText::parse(text, parsed) || !parsed.is<picojson::array>()) return;
-    for (const picojson::value& element : parsed.get<picojson::array>()) {
-        if (element.is<std::string>()) set.insert(element.get<std::string>());
-    }
+    StoredListReader::readStringSet(text, set);
 }
 
 void SaveData::loadStageData(const std::string& text) {
     clearStageList();
-    forEachObjectIn(text, [this](const picojson::object& object) {
-        auto stage = std::make_unique<FieldStageData>();
-        stage->initFromJsonData(object, mainData_);
-        if (stage->isCorrectData()) stageList.push_back(stage.release());
-    });
+    StoredListReader::readStages(text, mainData_, stageList);
 }
 
 void SaveData::loadCleanArea(const std::string& text) {
     clearCleanAreas();
-    forEachObjectIn(text, [this](const picojson::object& object) {
-        auto area = std::make_unique<AreaCleanRateData>();
-        area->initFromJsonData(object);
-        cleanAreas.push_back(area.release());
-    });
+    StoredListReader::readCleanAreas(text, cleanAreas);
 }
 
 void SaveData::loadUsableItem(const std::string& text) {
     clearUsableItems();
-    forEachObjectIn(text, [this](const picojson::object& object) {
-        auto item = std::make_unique<UsableItem>();
-        item->initFromJsonData(object);
-        usableItems.push_back(item.release());
-    });
+    StoredListReader::readUsableItems(text, usableItems);
 }
 
 void SaveData::setSyscoinNum(int coins) {

@@ -18,12 +18,14 @@ void UsableItem::appendSerialized(std::string& out) const {
 
 void UsableItem::initFromJsonData(const picojson::object& object) {
     for (const auto& [key, value] : object) {
-        if (!value.is<std::string>()) continue;
-        const std::string& text = value.get<std::string>();
-        if (key == "itemID") {
-            itemID = text;
-        } else if (key == "count") {
-            count = JsonText::toInt(text);
-        }
+        if (value.is<std::string>()) setMember(key, value.get<std::string>());
+    }
+}
+
+void UsableItem::setMember(const std::string& key, const std::string& value) {
+    if (key == "itemID") {
+        itemID = value;
+    } else if (key == "count") {
+        count = JsonText::toInt(value);
     }
 }

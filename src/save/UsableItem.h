@@ -15,4 +15,6 @@ class UsableItem {
     void appendSerialized(std::string& out) const;
     // String members only; others are ignored.
     void initFromJsonData(const picojson::object& object);
+    // One stored string member; unknown keys are ignored.
+    void setMember(const std::string& key, const std::string& value);
 };

@@ -81,3 +81,25 @@ TEST(SaveDataLoad, BrokenListTextsLeaveEmptyLists) {
     ASSERT_EQ(world.save().cleanAreas.size(), 1u);
     EXPECT_EQ(world.save().cleanAreas[0]->cleanRate, 0);  // a number, not a string: ignored
 }
+
+TEST(SaveDataLoad, ValuesOfOtherKindsInsideRecordsAreSkippedWholly) {
+    SaveTestWorld world;
+    const std::string stages =
+        R"([{"id":["9"],"extra":{"Objs":[{"gameObjType":"1","gameObjId":"d01"}],"id":"8"},)"
+        R"("areaName":"港区","DfEnemies":["e01",["e02"],{"a":"e03"},null,1.5,true],)"
+        R"("Objs":[[{"gameObjType":"1","gameObjId":"d01"}],)"
+        R"({"id":"2","gameObjType":"1","gameObjId":"d01","posx":{"v":"5"},"posy":"7"}]},)"
+        R"(["nested"],"text",{"id":"3","areaName":"新宿区"}])";
+    world.save().initSaveDataFromMap({{"stageList", stages}});
+    ASSERT_EQ(world.save().stageList.size(), 2u);
+    const FieldStageData& stage = *world.save().stageList[0];
+    EXPECT_EQ(stage.id, "");
+    EXPECT_EQ(stage.areaName, "港区");
+    EXPECT_EQ(stage.DfEnemies, std::set<std::string>{"e01"});
+    ASSERT_EQ(stage.Objs.size(), 1u);
+    EXPECT_EQ(stage.Objs[0]->id, 2);
+    EXPECT_EQ(stage.Objs[0]->posx, 0);
+    EXPECT_EQ(stage.Objs[0]->posy, 7);
+    EXPECT_EQ(world.save().stageList[1]->id, "3");
+    EXPECT_TRUE(world.save().stageList[1]->Objs.empty());
+}

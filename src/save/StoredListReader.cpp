@@ -1,0 +1,140 @@
+#include "save/StoredListReader.h"
+
+#include <memory>
+
+#include "save/AreaCleanRateData.h"
+#include "save/FieldStageData.h"
+#include "save/JsonListReader.h"
+#include "save/UsableItem.h"
+
+namespace {
+
+class StringSetSink : public JsonListReader::ArraySink {
+  public:
+    explicit StringSetSink(std::set<std::string>& set) : set_(set) {}
+    void onString(std::string&& text) override { set_.insert(std::move(text)); }
+
+  private:
+    std::set<std::string>& set_;
+};
+
+// Hands every string member of the current object to the record's setMember.
+template <class Record>
+class StringMembers : public JsonListReader::MemberSink {
+  public:
+    void onString(const std::string& key, std::string&& value) override {
+        record->setMember(key, value);
+    }
+    Record* record = nullptr;
+};
+
+// A list of flat records: each element object becomes one record.
+template <class Record>
+class RecordListSink : public JsonListReader::ArraySink {
+  public:
+    JsonListReader::MemberSink* nextObject() override {
+        records.push_back(std::make_unique<Record>());
+        members_.record = records.back().get();
+        return &members_;
+    }
+    std::vector<std::unique_ptr<Record>> records;
+
+  private:
+    StringMembers<Record> members_;
+};
+
+// The objects of one stage, each resolved when its closing brace is read.
+class FieldObjectsSink : public JsonListReader::ArraySink, public JsonListReader::MemberSink {
+  public:
+    explicit FieldObjectsSink(const MainData* mainData) : mainData_(mainData) {}
+
+    JsonListReader::MemberSink* nextObject() override {
+        object_ = std::make_unique<FieldObjData>();
+        return this;
+    }
+    void onString(const std::string& key, std::string&& value) override {
+        object_->setMember(key, value);
+    }
+    void finish() override {
+        object_->resolveMasterRecord(mainData_);
+        stage->adoptReadFieldObject(std::move(object_));
+    }
+    using JsonListReader::ArraySink::onString;
+
+    FieldStageData* stage = nullptr;
+
+  private:
+    const MainData* mainData_;
+    std::unique_ptr<FieldObjData> object_;
+};
+
+class StagesSink : public JsonListReader::ArraySink, public JsonListReader::MemberSink {
+  public:
+    explicit StagesSink(const MainData* mainData) : objects_(mainData) {}
+
+    JsonListReader::MemberSink* nextObject() override {
+        stages.push_back(std::make_unique<FieldStageData>());
+        objects_.stage = stages.back().get();
+        return this;
+    }
+    void onString(const std::string& key, std::string&& value) override {
+        stages.back()->setMember(key, value);
+    }
+    JsonListReader::ArraySink* arrayOf(const std::string& key) override {
+        if (key == "Objs") return &objects_;
+        if (key == "DfEnemies") {
+            defeated_ = std::make_unique<StringSetSink>(stages.back()->DfEnemies);
+            return defeated_.get();
+        }
+        return nullptr;
+    }
+    using JsonListReader::ArraySink::onString;
+
+    std::vector<std::unique_ptr<FieldStageData>> stages;
+
+  private:
+    FieldObjectsSink objects_;
+    std::unique_ptr<StringSetSink> defeated_;
+};
+
+template <class Record>
+void handOver(std::vector<std::unique_ptr<Record>>& records, std::vector<Record*>& out) {
+    for (std::unique_ptr<Record>& record : records) out.push_back(record.release());
+}
+
+template <class Record>
+bool readRecords(const std::string& text, std::vector<Record*>& out) {
+    RecordListSink<Record> sink;
+    if (!JsonListReader::read(text, sink)) return false;
+    handOver(sink.records, out);
+    return true;
+}
+
+}  // namespace
+
+bool StoredListReader::readStringSet(const std::string& text, std::set<std::string>& out) {
+    std::set<std::string> read;
+    StringSetSink sink(read);
+    if (!JsonListReader::read(text, sink)) return false;
+    out = std::move(read);
+    return true;
+}
+
+bool StoredListReader::readUsableItems(const std::string& text, std::vector<UsableItem*>& out) {
+    return readRecords(text, out);
+}
+
+bool StoredListReader::readCleanAreas(const std::string& text,
+                                      std::vector<AreaCleanRateData*>& out) {
+    return readRecords(text, out);
+}
+
+bool StoredListReader::readStages(const std::string& text, const MainData* mainData,
+                                  std::vector<FieldStageData*>& out) {
+    StagesSink sink(mainData);
+    if (!JsonListReader::read(text, sink)) return false;
+    for (std::unique_ptr<FieldStageData>& stage : sink.stages) {
+        if (stage->isCorrectData()) out.push_back(stage.release());
+    }
+    return true;
+}

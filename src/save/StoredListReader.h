@@ -1,0 +1,24 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+class AreaCleanRateData;
+class FieldStageData;
+class MainData;
+class UsableItem;
+
+// Turns the save data's list texts back into its sets and records. Each answers false, and
+// leaves `out` as it was, when the text is not a JSON array; elements of another kind are
+// skipped.
+class StoredListReader {
+  public:
+    static bool readStringSet(const std::string& text, std::set<std::string>& out);
+    // The records are appended to `out`, which then owns them.
+    static bool readUsableItems(const std::string& text, std::vector<UsableItem*>& out);
+    static bool readCleanAreas(const std::string& text, std::vector<AreaCleanRateData*>& out);
+    // Field objects are resolved against `mainData`; those it has no record for are dropped.
+    static bool readStages(const std::string& text, const MainData* mainData,
+                           std::vector<FieldStageData*>& out);
+};
