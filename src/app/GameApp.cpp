@@ -44,6 +44,7 @@ bool GameApp::applicationDidFinishLaunching() {
     if (director.getView() == nullptr) {
         director.setView(std::make_unique<engine::View>("mofuta", engine::Size(640, 1136)));
     }
+    director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
     engine::View* view = director.getView();
 

@@ -35,6 +35,8 @@ TEST(SaveGameApp, FirstRunStateReachesStorageInTheBackgroundAndReadsBackUnchange
         ASSERT_TRUE(runner.launch(app));
         runner.stepFrame();
         ASSERT_NE(engine::Director::getInstance().getRunningScene(), nullptr);
+        EXPECT_FALSE(engine::Director::getInstance().isDisplayStats());
+        EXPECT_DOUBLE_EQ(engine::Director::getInstance().getAnimationInterval(), 1.0 / 60);
         EXPECT_EQ(storedSaveData(), "");  // nothing is written before the background
         EXPECT_EQ(app.saveData->staminaMaxPoint, 100);
         EXPECT_EQ(app.saveData->availableEnemies, std::set<std::string>{"a01"});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/ObjectLoader.h"
 #include "save/SaveTestWorld.h"
 
 TEST(SaveDataRules, TwentiethFragmentReleasesItsWeaponOnce) {
@@ -28,6 +29,23 @@ TEST(SaveDataRules, TwentiethFragmentReleasesItsWeaponOnce) {
     int weapons = 0;
     for (const UsableItem* item : save.usableItems) weapons += item->itemID == "w10";
     EXPECT_EQ(weapons, 1);
+}
+
+TEST(SaveDataRules, TwentyRedFragmentsOfTheItemTableGiveTheFlameGeta) {
+    MainData tables;
+    tables.init(640, 1136);
+    ObjectLoader::loadMainData(&tables);
+    SaveData save(&tables);
+    ObjectLoader::initSaveData(&save, &tables);
+    const ItemData* fragment = tables.getItemDataBySerialId("k3");
+    ASSERT_NE(fragment, nullptr);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(save.addUsableItem(save.getUsableItem("k3"), 1, fragment));
+    ASSERT_NE(save.getUsableItem("w10"), nullptr);
+    EXPECT_EQ(save.getUsableItem("w10")->count, 1);
+    EXPECT_EQ(save.readyItemIDList, std::set<std::string>{"k3"});
+    EXPECT_EQ(save.availableItemIDList.count("w10"), 1u);
+    EXPECT_EQ(save.availableItemIDList.count("k3"), 0u);
 }
 
 TEST(SaveDataRules, ReleaseSkipsAvailableIdsAndAnItemWithoutSuccessorsStaysListed) {

@@ -1,8 +1,10 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
-
 
 #include "engine/AutoreleasePool.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/WallClock.h"
 #include "util/DuvNodeUtils.h"
 #include "util/DuvUtils.h"
@@ -74,5 +76,23 @@ TEST(UtilDuvNodeUtils, ScaleStretchesAndAspectFitTakesTheSmallerRatio) {
     DuvNodeUtils::setScaleWithAspectFit(node, {100, 50});
     EXPECT_FLOAT_EQ(node->getScaleX(), 2);
     EXPECT_FLOAT_EQ(node->getScaleY(), 2);
+    engine::AutoreleasePool::getInstance().clear();
+}
+
+TEST(UtilDuvNodeUtils, SpriteScalesByItsTextureSize) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    engine::Texture2D* texture = engine::Texture2D::createWithSurface(surface);
+    SDL_FreeSurface(surface);
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+    sprite->setContentSize({200, 200});
+    DuvNodeUtils::setScale(sprite);
+    EXPECT_FLOAT_EQ(sprite->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(sprite->getScaleY(), 4);
+
+    engine::Sprite* blank = engine::Sprite::create();
+    blank->setContentSize({200, 200});
+    DuvNodeUtils::setScale(blank);
+    EXPECT_FLOAT_EQ(blank->getScaleX(), 1);
     engine::AutoreleasePool::getInstance().clear();
 }
