@@ -13,7 +13,7 @@ using namespace engine;
 using Kind = AudioCall::Kind;
 
 TEST(RenderAudioTest, SilentBackendRecordsWhatWouldHaveSounded) {
-    std::string dir = rendertest::scratchDir("audio");
+    std::string dir = rendertest::scratchDir();
     std::ofstream(dir + "bgm.mp3") << "mp3";
     std::ofstream(dir + "se.mp3") << "mp3";
     FileUtils::getInstance().setSearchPaths({dir});

@@ -27,7 +27,7 @@ const unsigned char* bytesOf(const std::string& s) {
 }  // namespace
 
 TEST(RenderImageTest, DecodesPngAndJpegFromMemory) {
-    std::string dir = rendertest::scratchDir("image_decode");
+    std::string dir = rendertest::scratchDir();
     rendertest::SurfacePtr picture =
         rendertest::makeSurface(8, 6, Color4B(0, 0, 255, 255), Color4B(255, 0, 0, 128));
     Image* source = Image::create();
@@ -54,7 +54,7 @@ TEST(RenderImageTest, DecodesPngAndJpegFromMemory) {
 }
 
 TEST(RenderImageTest, BytesThatAreNotAPictureFailCleanly) {
-    std::string dir = rendertest::scratchDir("image_bad");
+    std::string dir = rendertest::scratchDir();
     rendertest::writePng(dir + "ok.png", 16, 16, Color4B(1, 2, 3, 255), Color4B(1, 2, 3, 255));
     std::string png = readBytes(dir + "ok.png");
     const struct {
@@ -78,7 +78,7 @@ TEST(RenderImageTest, BytesThatAreNotAPictureFailCleanly) {
 }
 
 TEST(RenderImageTest, TextureCacheLoadsEachFileOnceUntilDropped) {
-    std::string dir = rendertest::scratchDir("texture_cache");
+    std::string dir = rendertest::scratchDir();
     rendertest::writePng(dir + "a.png", 4, 4, Color4B(9, 9, 9, 255), Color4B(9, 9, 9, 255));
     FileUtils::getInstance().setSearchPaths({dir});
     TextureCache& cache = TextureCache::getInstance();

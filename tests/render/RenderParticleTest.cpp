@@ -45,7 +45,7 @@ const char* kBurst = R"(<?xml version="1.0" encoding="UTF-8"?>
 class RenderParticleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = rendertest::scratchDir("particles");
+        dir_ = rendertest::scratchDir();
         std::ofstream(dir_ + "burst.plist") << kBurst;
         rendertest::writePng(dir_ + "spark.png", 8, 8, Color4B(255, 255, 255, 255),
                              Color4B(255, 255, 255, 255));

@@ -21,7 +21,7 @@ constexpr Color4B kGreen(0, 255, 0, 255);
 class RenderSpriteTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = rendertest::scratchDir("sprite");
+        dir_ = rendertest::scratchDir();
         rendertest::writePng(dir_ + "two_tone.png", 20, 10, kRed, kGreen);
         FileUtils::getInstance().setSearchPaths({dir_});
         root_ = Node::create();

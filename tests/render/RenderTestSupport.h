@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -15,9 +16,12 @@ namespace rendertest {
 // The font the tests draw with: the system's Japanese Gothic.
 inline const char* kFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
-// A fresh folder under the build tree for files a test writes.
-inline std::string scratchDir(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::path(MOFUTA_BINARY_DIR) / "test_scratch" / name;
+// A fresh folder under the build tree for the files the running test writes (its own, as
+// tests run side by side).
+inline std::string scratchDir() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path dir = std::filesystem::path(MOFUTA_BINARY_DIR) / "test_scratch" /
+                                (std::string(test->test_suite_name()) + "." + test->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string() + "/";

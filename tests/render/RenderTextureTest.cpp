@@ -25,7 +25,7 @@ namespace {
 class RenderTextureTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = rendertest::scratchDir("render_texture");
+        dir_ = rendertest::scratchDir();
         FileUtils::getInstance().setWritablePath(dir_);
     }
     void TearDown() override { AutoreleasePool::getInstance().clear(); }
