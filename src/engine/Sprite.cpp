@@ -66,7 +66,12 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (texture_ == nullptr) return;
-    renderer.drawTexture(*texture_, textureRect_, nodeToWorld, textureRect_.size,
+    const Size& content = getContentSize();
+    const Vec2& anchor = getAnchorPoint();
+    AffineTransform anchored;
+    anchored.tx = anchor.x * (content.width - textureRect_.size.width);
+    anchored.ty = anchor.y * (content.height - textureRect_.size.height);
+    renderer.drawTexture(*texture_, textureRect_, nodeToWorld.concat(anchored), textureRect_.size,
                          Color4B(getDisplayedColor(), getDisplayedOpacity()), blend_);
 }
 

@@ -10,10 +10,12 @@ namespace engine {
 
 class Texture2D;
 
-// A picture. It draws its texture rectangle at one point per texel from its lower-left
-// corner; the content size starts as the rectangle's size and may be set apart from it
-// (scenes then scale the sprite so that the picture fills the wanted size). Colour tints and
-// opacity fades the picture.
+// A picture. It draws its texture rectangle at one point per texel. The content size starts
+// as the rectangle's size and may be set apart from it: scenes set the wanted size, then scale
+// the sprite by wanted size over texture size so that the picture fills it. Either way the
+// picture's anchor point (the same fraction of the picture) sits on the node's anchor point,
+// so the anchor places the picture as the scene means it. Colour tints and opacity fades the
+// picture.
 class Sprite : public Node {
   public:
     // Without a picture: draws nothing until a texture is set.

@@ -90,6 +90,27 @@ TEST_F(RenderSpriteTest, ScaleTintOpacityAndRotationShowInThePixels) {
     EXPECT_EQ(rendertest::pixelAt(pixels.get(), 67, 60).a, 0);
 }
 
+TEST_F(RenderSpriteTest, WantedSizeAndScaleFillTheSizeAroundTheAnchor) {
+    // The scenes' way: content size 40 × 40, scaled by 40/20 and 40/10.
+    Sprite* centred = addSprite({50, 50});
+    centred->setAnchorPoint({0.5f, 0.5f});
+    centred->setContentSize({40, 40});
+    centred->setScaleX(2);
+    centred->setScaleY(4);
+    Sprite* topRight = addSprite({100, 100});
+    topRight->setAnchorPoint({1, 1});
+    topRight->setContentSize({10, 30});
+    topRight->setScaleX(0.5f);
+    topRight->setScaleY(3);
+
+    auto pixels = rendertest::drawOffscreen(root_, 128, 128);
+    EXPECT_EQ(rendertest::inkedPixels(pixels.get(), 30, 30, 70, 70), 40 * 40);
+    EXPECT_EQ(rendertest::pixelAt(pixels.get(), 30, 30), kRed);
+    EXPECT_EQ(rendertest::pixelAt(pixels.get(), 69, 69), kGreen);
+    EXPECT_EQ(rendertest::inkedPixels(pixels.get(), 90, 70, 100, 100), 10 * 30);
+    EXPECT_EQ(rendertest::inkedPixels(pixels.get(), 0, 0, 128, 128), 40 * 40 + 10 * 30);
+}
+
 TEST_F(RenderSpriteTest, TextureSwapKeepsSizeAndHoldersShareTextures) {
     rendertest::writePng(dir_ + "blue.png", 20, 10, Color4B(0, 0, 255, 255),
                          Color4B(0, 0, 255, 255));
