@@ -1,0 +1,59 @@
+#include "Mp3Encoder.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+void writeLittleEndian(std::ofstream& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+void writeWav(const Pcm& pcm, const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out) throw std::runtime_error("cannot write " + path);
+    uint32_t dataBytes = static_cast<uint32_t>(pcm.samples.size() * 2);
+    out.write("RIFF", 4), writeLittleEndian(out, 36 + dataBytes, 4), out.write("WAVE", 4);
+    out.write("fmt ", 4), writeLittleEndian(out, 16, 4), writeLittleEndian(out, 1, 2),
+        writeLittleEndian(out, 1, 2);
+    writeLittleEndian(out, Pcm::rate, 4), writeLittleEndian(out, Pcm::rate * 2, 4);
+    writeLittleEndian(out, 2, 2), writeLittleEndian(out, 16, 2);
+    out.write("data", 4), writeLittleEndian(out, dataBytes, 4);
+    for (float sample : pcm.samples) {
+        auto value = static_cast<int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * 32767));
+        writeLittleEndian(out, static_cast<uint16_t>(value), 2);
+    }
+}
+
+}  // namespace
+
+void Mp3Encoder::encode(const Pcm& pcm, const std::string& mp3Path, int kilobitsPerSecond) {
+    std::string wavPath = mp3Path + ".wav";
+    writeWav(pcm, wavPath);
+    std::string bitrate = std::to_string(kilobitsPerSecond);
+    // Constant bit rate, no replay-gain scan: the same samples always give the same bytes.
+    std::vector<std::string> arguments{"lame", "--quiet", "--noreplaygain", "-m",   "m",
+                                       "-b",   bitrate,   wavPath,          mp3Path};
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int spawned = posix_spawnp(&child, "lame", nullptr, nullptr, argv.data(), environ);
+    int status = 0;
+    bool ok = spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+              WEXITSTATUS(status) == 0;
+    std::remove(wavPath.c_str());
+    if (!ok)
+        throw std::runtime_error("lame failed to encode " + mp3Path +
+                                 " (is the lame package installed?)");
+}
