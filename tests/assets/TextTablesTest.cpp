@@ -152,8 +152,9 @@ TEST_P(TextTablesTest, HoldsEveryKeyOnceWithItsPlaceholders) {
         // off the ends.
         EXPECT_EQ(text.find_first_of(";="), std::string::npos) << text;
         EXPECT_FALSE(text.empty());
-        if (!text.empty())
+        if (!text.empty()) {
             EXPECT_EQ(std::string("'\"\\ ").find(text.back()), std::string::npos) << text;
+        }
     }
     for (auto& [key, placeholders] : expectedKeys) {
         SCOPED_TRACE(key);
