@@ -1,0 +1,56 @@
+#include "ui/GameSysCommentView.h"
+
+#include "engine/Label.h"
+#include "engine/MoveTo.h"
+#include "engine/Sprite.h"
+#include "ui/GameSysCommentViewDelegate.h"
+#include "ui/StretchedSprite.h"
+
+namespace {
+
+constexpr const char* kFramePicture = "system/text_frame03.png";
+constexpr const char* kFont = "fonts/keifont.ttf";
+constexpr float kTextMargin = 40;
+constexpr engine::Color4B kTextColour(128, 64, 0, 255);
+
+}  // namespace
+
+void GameSysCommentView::initView(int fontSize) {
+    const engine::Size& size = getContentSize();
+    engine::Sprite* frame = StretchedSprite::createAt(kFramePicture, size);
+    addChild(frame, 0, kFrameTag);
+
+    engine::Label* label = engine::Label::createWithTTF(
+        "", kFont, static_cast<float>(fontSize),
+        engine::Size(size.width - kTextMargin, static_cast<float>(fontSize)),
+        engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    label->setLineBreakWithoutSpace(true);
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(size.width * 0.5f, size.height * 0.5f);
+    label->setTextColor(kTextColour);
+    addChild(label, 1, kLabelTag);
+    setVisible(false);
+}
+
+void GameSysCommentView::setInnerText(const std::string& text) {
+    auto* label = static_cast<engine::Label*>(getChildByTag(kLabelTag));
+    label->setString(text);
+    label->setDimensions(label->getDimensions().width, 0);
+}
+
+void GameSysCommentView::appearAction(int lifetimeSteps, int stepsPerSecond) {
+    livedSteps_ = 0;
+    lifetimeSteps_ = lifetimeSteps;
+    setVisible(true);
+    float seconds = static_cast<float>(lifetimeSteps) / static_cast<float>(stepsPerSecond);
+    engine::Vec2 raised = getPosition() + engine::Vec2(0, getContentSize().height);
+    runAction(engine::MoveTo::create(seconds, raised));
+}
+
+void GameSysCommentView::action() {
+    ++livedSteps_;
+    // Last thing done here: the delegate usually removes the bubble.
+    if (livedSteps_ >= lifetimeSteps_ && delegate_ != nullptr) {
+        delegate_->GameSysCommentViewFinished(this);
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/LayerColor.h"
+
+namespace engine {
+class Event;
+class Touch;
+}  // namespace engine
+
+class HowtoDispLayerDelegate;
+
+// A full-screen how-to picture. While shown it swallows every touch; lifting the finger tells
+// the delegate which page was read.
+class HowtoDispLayer : public engine::LayerColor {
+  public:
+    static constexpr int kPictureTag = 0;
+
+    // A clear colour layer of the visible size.
+    static HowtoDispLayer* create();
+
+    // The picture fills the layer's content size, which the caller sets first.
+    void initView(const std::string& picture, const std::string& howtoId);
+    void updateView(const std::string& picture, const std::string& howtoId);
+    void appearAction();
+    void disappearAction();
+
+    virtual HowtoDispLayerDelegate* getDelegate() const { return delegate_; }
+    virtual void setDelegate(HowtoDispLayerDelegate* delegate) { delegate_ = delegate; }
+
+    const std::string& getHowtoId() const { return howtoId_; }
+
+  protected:
+    HowtoDispLayer() = default;
+
+  private:
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    HowtoDispLayerDelegate* delegate_ = nullptr;
+    std::string howtoId_;
+};

@@ -1,0 +1,46 @@
+#include "ui/SysCommentFeedLayer.h"
+
+#include <algorithm>
+
+#include "engine/RandomSource.h"
+#include "ui/GameSysCommentView.h"
+
+void SysCommentFeedLayer::addCommentView(const std::string& text, int lifetime, int rate) {
+    engine::RandomSource& random = engine::RandomSource::getInstance();
+    float offsetX = static_cast<float>(10 * (random.next() % 5));
+    float offsetY = static_cast<float>(10 * (random.next() % 5));
+    addBubble(text, lifetime, rate, {offsetX, offsetY}, kBubbleSize,
+              GameSysCommentView::kDefaultFontSize);
+}
+
+void SysCommentFeedLayer::addBubble(const std::string& text, int lifetime, int rate,
+                                    const engine::Vec2& position, const engine::Size& size,
+                                    int fontSize) {
+    GameSysCommentView* view = GameSysCommentView::create();
+    view->setAnchorPoint({0, 0});
+    view->setContentSize(size);
+    view->initView(fontSize);
+    view->setPosition(position);
+    view->setDelegate(this);
+    addChild(view);
+    commentViews_.push_back(view);
+    view->setInnerText(text);
+    view->appearAction(lifetime, rate);
+}
+
+void SysCommentFeedLayer::action() {
+    // From the newest back, so that a bubble leaving the list does not disturb the walk.
+    for (size_t i = commentViews_.size(); i-- > 0;) {
+        GameSysCommentView* view = commentViews_[i];
+        view->retain();
+        view->action();
+        view->release();
+    }
+}
+
+void SysCommentFeedLayer::GameSysCommentViewFinished(GameSysCommentView* view) {
+    auto found = std::find(commentViews_.begin(), commentViews_.end(), view);
+    if (found == commentViews_.end()) return;
+    commentViews_.erase(found);
+    view->removeFromParent();
+}
