@@ -117,8 +117,8 @@ void AreaCleanRatePanel::setAreaNameWithAction(const std::string& name) {
     label->setPosition(kAreaNamePlace - Vec2(0, 12));
     label->runAction(engine::Sequence::create({
         engine::ScaleTo::create(0.2f, 1, 1.4f),
-        engine::Spawn::create({engine::ScaleTo::create(0.4f, 1),
-                               engine::MoveTo::create(0.8f, kAreaNamePlace)}),
+        engine::Spawn::create(
+            {engine::ScaleTo::create(0.4f, 1), engine::MoveTo::create(0.8f, kAreaNamePlace)}),
     }));
 }
 

@@ -4,6 +4,7 @@
 #include "data/ItemData.h"
 #include "data/MainData.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/LayerColor.h"
 #include "save/SaveData.h"
 #include "ui/CommonGuageView.h"
@@ -57,8 +58,8 @@ void GameStatusLayer::initView() {
     addChild(equipFrame({150, 0}), kProtectorIconTag, kProtectorIconTag);
     addChild(parameterLabel({194, 18}), kGuardLabelTag, kGuardLabelTag);
 
-    addChild(StretchedSprite::createAt("system/game_guage_frame01.png",
-                                       Size(size.width - 6, 40), Vec2(0, 44)),
+    addChild(StretchedSprite::createAt("system/game_guage_frame01.png", Size(size.width - 6, 40),
+                                       Vec2(0, 44)),
              kGuageFrameTag, kGuageFrameTag);
 
     const Size guageSize(size.width - 14, 32);
@@ -76,9 +77,8 @@ void GameStatusLayer::initView() {
     flush->setVisible(false);
     addChild(flush, kFlushLayerTag, kFlushLayerTag);
 
-    engine::Label* stamina =
-        engine::Label::createWithTTF(staminaText(0, 0), kFont, 26, Size(guageSize.width, 0),
-                                     engine::TextHAlignment::Center);
+    engine::Label* stamina = engine::Label::createWithTTF(
+        staminaText(0, 0), kFont, 26, Size(guageSize.width, 0), engine::TextHAlignment::Center);
     stamina->setTextColor(engine::Color4B(240, 240, 240, 255));
     stamina->setAnchorPoint({0.5f, 0});
     stamina->setPosition(guagePlace.x + guageSize.width * 0.5f, guagePlace.y + 6);
