@@ -77,6 +77,29 @@ TEST(RenderImageTest, BytesThatAreNotAPictureFailCleanly) {
     EXPECT_EQ(Image::createWithImageData(nullptr, 0), nullptr);
 }
 
+TEST(RenderImageTest, PicturesClaimingAHugeSizeAreRefusedBeforeDecoding) {
+    std::string dir = rendertest::scratchDir();
+    Image* source = Image::create();
+    ASSERT_TRUE(source->initWithSurface(SDL_DuplicateSurface(
+        rendertest::makeSurface(16, 16, Color4B(1, 2, 3, 255), Color4B(1, 2, 3, 255)).get())));
+    std::string error;
+    ASSERT_TRUE(source->saveToFile(dir + "s.png", ImageFormat::Png, error)) << error;
+    ASSERT_TRUE(source->saveToFile(dir + "s.jpg", ImageFormat::Jpeg, error)) << error;
+
+    std::string png = readBytes(dir + "s.png");
+    png.replace(16, 4, std::string("\x00\x01\x86\xA0", 4));  // 100000 wide
+    std::string jpeg = readBytes(dir + "s.jpg");
+    size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    jpeg.replace(frame + 5, 2, std::string("\x75\x30", 2));  // 30000 high
+    for (const std::string& bytes : {png, jpeg}) {
+        Image* image = Image::create();
+        EXPECT_FALSE(image->initWithImageData(bytesOf(bytes), bytes.size()));
+        EXPECT_NE(image->getLastError().find("too large"), std::string::npos)
+            << image->getLastError();
+    }
+}
+
 TEST(RenderImageTest, TextureCacheLoadsEachFileOnceUntilDropped) {
     std::string dir = rendertest::scratchDir();
     rendertest::writePng(dir + "a.png", 4, 4, Color4B(9, 9, 9, 255), Color4B(9, 9, 9, 255));
