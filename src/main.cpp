@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "bridges/HostActivity.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/RandomSource.h"
 #include "engine/ScreenCapture.h"
 #include "host/CommandLine.h"
+#include "host/DesktopHost.h"
 #include "host/DesktopWindow.h"
+#include "host/HostScriptCommands.h"
 #include "host/ScriptRunner.h"
 
 namespace {
@@ -37,9 +40,12 @@ int runHeadless(const LaunchOptions& options) {
     // The app outlives the runner: its scenes are dropped before the data they use.
     GameApp app;
     app.setCurrentLanguageCode(options.lang);
+    DesktopHost host({options.area, /*launchBrowser=*/false}, std::cout);
+    HostActivity::setCurrent(&host);
     engine::HeadlessRunner runner(settings);
 
     ScriptRunner script(runner);
+    HostScriptCommands::registerWith(script, host);
     script.setScreenshotHandler([](const std::string& path) {
         std::string error;
         engine::ScreenCapture::saveFrameAsPng(path, error);
@@ -65,6 +71,23 @@ int runWindowed(const LaunchOptions& options) {
     }
     GameApp app;
     app.setCurrentLanguageCode(options.lang);
+    DesktopHost host({options.area, /*launchBrowser=*/true}, std::cout);
+    HostActivity::setCurrent(&host);
+    // The arrow keys and the mouse wheel turn the phone.
+    window.addKeyCallback([&host](const SDL_KeyboardEvent& key) {
+        bool held = key.type == SDL_KEYDOWN;
+        if (key.keysym.sym == SDLK_LEFT) {
+            host.setTurningLeft(held);
+        } else if (key.keysym.sym == SDLK_RIGHT) {
+            host.setTurningRight(held);
+        } else {
+            return false;
+        }
+        return true;
+    });
+    window.addWheelCallback([&host](const SDL_MouseWheelEvent& wheel) {
+        host.turnByWheel(static_cast<float>(wheel.y));
+    });
     return window.run(app);
 }
 

@@ -1,5 +1,6 @@
 #include "bridges/HostNativeMethods.h"
 
+#include "app/GameApp.h"
 #include "bridges/GyroSensorNativeBridge.h"
 #include "bridges/LocationNativeBridge.h"
 #include "bridges/MaioAdNativeBridge.h"
@@ -51,6 +52,14 @@ std::string toValidUtf8(const std::string& text) {
 
 void updateGyroParams(float x, float y, float z) {
     GyroSensorNativeBridge::updateGyroParams(x, y, z);
+}
+
+void onTupBannerView() {
+    if (GameApp* app = GameApp::getInstance()) app->onTupAdMobBanner();
+}
+
+void onTupInterstitialView() {
+    if (GameApp* app = GameApp::getInstance()) app->onTupAdMobInterstitial();
 }
 
 void getCurrentLocationResult(const std::string& hostText) {

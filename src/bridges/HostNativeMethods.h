@@ -7,6 +7,9 @@
 namespace host_native {
 
 void updateGyroParams(float x, float y, float z);
+// Taps on the host's AdMob banner and interstitial, counted by the application.
+void onTupBannerView();
+void onTupInterstitialView();
 // The host's text may be any bytes; the scene gets valid UTF-8 (a bad sequence becomes U+FFFD).
 void getCurrentLocationResult(const std::string& hostText);
 void getCurrentLocationResultError(int errorCode);

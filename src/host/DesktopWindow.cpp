@@ -130,6 +130,11 @@ bool DesktopWindow::handleEvent(const SDL_Event& event, engine::Application& app
         case SDL_KEYUP:
             if (!inBackground_) handleKey(event.key);
             return true;
+        case SDL_MOUSEWHEEL:
+            if (!inBackground_) {
+                for (auto& callback : wheelCallbacks_) callback(event.wheel);
+            }
+            return true;
         default:
             return true;
     }

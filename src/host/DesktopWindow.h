@@ -28,6 +28,7 @@ class DesktopWindow {
     using OverlayDrawer = std::function<void(engine::SdlRenderer& renderer)>;
     // Answers true when it used the key, which then goes no further.
     using KeyCallback = std::function<bool(const SDL_KeyboardEvent& key)>;
+    using WheelCallback = std::function<void(const SDL_MouseWheelEvent& wheel)>;
 
     DesktopWindow();
     ~DesktopWindow();
@@ -43,6 +44,9 @@ class DesktopWindow {
     }
     void addOverlayDrawer(OverlayDrawer drawer) { overlayDrawers_.push_back(std::move(drawer)); }
     void addKeyCallback(KeyCallback callback) { keyCallbacks_.push_back(std::move(callback)); }
+    void addWheelCallback(WheelCallback callback) {
+        wheelCallbacks_.push_back(std::move(callback));
+    }
 
     // Gives the app the window's view, launches it and runs frames until the window is
     // closed or the game ends; answers the exit status.
@@ -65,6 +69,7 @@ class DesktopWindow {
     std::vector<FrameCallback> frameCallbacks_;
     std::vector<OverlayDrawer> overlayDrawers_;
     std::vector<KeyCallback> keyCallbacks_;
+    std::vector<WheelCallback> wheelCallbacks_;
     bool fingerDown_ = false;
     bool inBackground_ = false;
 };

@@ -1,0 +1,58 @@
+#include "host/HostScriptCommands.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "bridges/HostNativeMethods.h"
+#include "host/DesktopHost.h"
+#include "host/ScriptRunner.h"
+
+namespace {
+
+using Arguments = ScriptRunner::Arguments;
+
+// A command without arguments that makes one host call.
+void registerPlainCall(ScriptRunner& script, const std::string& name, std::function<void()> call) {
+    script.registerCommand(name, [name, call](const Arguments& args) {
+        if (!args.empty()) return ScriptStep::malformed(name);
+        return ScriptStep::run(call);
+    });
+}
+
+}  // namespace
+
+void HostScriptCommands::registerWith(ScriptRunner& script, DesktopHost& host) {
+    script.registerCommand("area", [](const Arguments& args) {
+        if (args.size() != 1) return ScriptStep::malformed("area NAME");
+        return ScriptStep::run([name = args[0]] { host_native::getCurrentLocationResult(name); });
+    });
+    script.registerCommand("area-error", [](const Arguments& args) {
+        std::optional<double> code =
+            args.size() == 1 ? ScriptRunner::parseNumber(args[0]) : std::nullopt;
+        if (!code || *code != std::trunc(*code) || std::fabs(*code) > 2147483647.0) {
+            return ScriptStep::malformed("area-error CODE (a whole number)");
+        }
+        return ScriptStep::run(
+            [code = static_cast<int>(*code)] { host_native::getCurrentLocationResultError(code); });
+    });
+    script.registerCommand("gyro", [&host](const Arguments& args) {
+        float values[3];
+        for (size_t i = 0; i < 3; ++i) {
+            std::optional<double> value =
+                args.size() == 3 ? ScriptRunner::parseNumber(args[i]) : std::nullopt;
+            if (!value) return ScriptStep::malformed("gyro X Y Z");
+            values[i] = static_cast<float>(*value);
+        }
+        return ScriptStep::run([&host, x = values[0], y = values[1], z = values[2]] {
+            host.setGyroValues(x, y, z);
+            host_native::updateGyroParams(x, y, z);
+        });
+    });
+    registerPlainCall(script, "ad-finished", [&host] { host.finishVideoNow(); });
+    registerPlainCall(script, "tweet-success", [] { host_native::tweetSuccess(0); });
+    registerPlainCall(script, "line-success", [] { host_native::LINESuccess(0); });
+    registerPlainCall(script, "fb-success", [] { host_native::fbSuccess(0); });
+    registerPlainCall(script, "banner-tap", [] { host_native::onTupBannerView(); });
+    registerPlainCall(script, "interstitial-tap", [] { host_native::onTupInterstitialView(); });
+}
