@@ -1,0 +1,401 @@
+#include "scenes/field/FieldScene.h"
+
+#include <cstdlib>
+
+#include "app/GameApp.h"
+#include "data/MainData.h"
+#include "engine/AudioEngine.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/Director.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/FileUtils.h"
+#include "engine/RandomSource.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "engine/TransitionFade.h"
+#include "save/DecoData.h"
+#include "save/FieldObjData.h"
+#include "save/FieldStageData.h"
+#include "save/SaveData.h"
+#include "scenes/field/FieldBgLayer.h"
+#include "scenes/field/FieldIntervalRules.h"
+#include "scenes/field/FieldMainLayer.h"
+#include "scenes/field/FieldObjIconView.h"
+#include "scenes/field/SizedSprite.h"
+#include "scenes/title/TopScene.h"
+#include "util/DuvUtils.h"
+
+namespace {
+
+constexpr const char* kControlStepKey = "FieldScene.actionCtrl";
+constexpr const char* kFieldMusic = "sound/bgm_field01.mp3";
+constexpr const char* kButtonVoice = "voice/voice_button01_KETTEI02.mp3";
+constexpr const char* kSceneChangeSound = "sound/se_scnchange01.mp3";
+// Every twelve seconds without an area the no-area dialog comes back.
+constexpr int kNoAreaCheckSteps = 120;
+constexpr int kAppearCheckSteps = 9;
+constexpr float kTransitionSeconds = 0.4f;
+
+SaveData& save() {
+    return *GameApp::getInstance()->saveData;
+}
+MainData& master() {
+    return *GameApp::getInstance()->mainData;
+}
+
+bool contains(const std::set<std::string>& set, const char* id) {
+    return set.count(id) > 0;
+}
+
+}  // namespace
+
+const char* const FieldScene::kZabboVoices[8] = {
+    "voice/voice_field01_ZUMOR_04.mp3",      "voice/voice_field02_ZUMOR_05.mp3",
+    "voice/voice_field03_MACHIUKE01.mp3",    "voice/voice_field04_SYUCHURYOKU03.mp3",
+    "voice/voice_field05_SYUCHURYOKU04.mp3", "voice/voice_field06_SYUCHURYOKU07.mp3",
+    "voice/voice_field07_SYUCHURYOKU11.mp3", "voice/voice_field08_TS_067.mp3",
+};
+
+FieldScene* FieldScene::create() {
+    auto* scene = new FieldScene();
+    return engine::autoreleaseIfInitialised(scene, scene->init());
+}
+
+FieldScene::~FieldScene() {
+    delete centerObjData;
+}
+
+FieldMainLayer* FieldScene::getMainLayer() const {
+    return static_cast<FieldMainLayer*>(getChildByTag(kTagMainLayer));
+}
+
+std::string FieldScene::decoratedImagePath(const std::string& decoName, const char* builtIn) const {
+    DecoData* deco = save().getDecoData();
+    if (deco == nullptr || !deco->isCorrectDecoData() || !deco->isDecoExceDate() ||
+        decoName.empty()) {
+        return builtIn;
+    }
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string path = files.getWritablePath() + decoName;
+    return files.isFileExist(path) ? path : builtIn;
+}
+
+bool FieldScene::initScene(int entryCode) {
+    const MainData& data = master();
+    const engine::Size size(static_cast<float>(data.designWidth),
+                            static_cast<float>(data.designHeight));
+    setContentSize(size);
+    initCurrentDate();
+
+    engine::Sprite* touchBack = SizedSprite::create("system/transparent01.png", size, {0, 0});
+    touchBack->setPosition(0, 0);
+    addChild(touchBack, kTagTouchBack, kTagTouchBack);
+
+    DecoData* deco = save().getDecoData();
+    FieldBgLayer* bg = FieldBgLayer::create();
+    bg->setContentSize(size);
+    bg->setPosition(0, 0);
+    bg->initView(
+        {decoratedImagePath(deco ? deco->getFieldImage() : "", "system/field_main_bg01.png")});
+    addChild(bg, kTagBg, kTagBg);
+
+    FieldMainLayer* mainLayer = FieldMainLayer::create();
+    mainLayer->setContentSize(size);
+    mainLayer->setPosition(0, 0);
+    addChild(mainLayer, kTagMainLayer, kTagMainLayer);
+    mainLayer->initView();
+
+    centerObjData = new FieldObjData();
+    centerObjData->iconImages = {
+        decoratedImagePath(deco ? deco->getCenterImage() : "", "chara/field_center_zabbo01.png")};
+    centerObjData->iconFrameDurations = {4, 4};
+    mainLayer->createFieldCenterObjIcon(centerObjData);
+
+    buildInput();
+    preloadSounds();
+
+    if (entryCode >= kEntryMainGame && entryCode <= kEntryBattleResult) {
+        // Time spent in a game scene counts neither for stamina nor for new objects.
+        save().filedObjAppearedTime = DuvUtils::getSysDateTimeLong();
+    }
+    save().availableEventIDList.insert("ev01");
+    initDustList();
+    return true;
+}
+
+void FieldScene::buildInput() {
+    engine::EventDispatcher& dispatcher = engine::Director::getInstance().getEventDispatcher();
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+        return onTouchBegan(t, e);
+    };
+    touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    dispatcher.addEventListenerWithSceneGraphPriority(touches, this);
+
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* e) {
+        onKeyReleased(code, e);
+    };
+    dispatcher.addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void FieldScene::preloadSounds() {
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    audio.setBackgroundMusicVolume(0.3f);
+    audio.setEffectsVolume(1.0f);
+    if (!audio.isBackgroundMusicPlaying()) audio.preloadBackgroundMusic(kFieldMusic);
+    for (const char* effect :
+         {kSceneChangeSound, "sound/se_event01.mp3", "sound/se_kaifuku01.mp3",
+          "sound/se_game_uchide01.mp3", "sound/se_param_up.mp3", kButtonVoice}) {
+        audio.preloadEffect(effect);
+    }
+    for (const char* voice : kZabboVoices) audio.preloadEffect(voice);
+}
+
+void FieldScene::playEffect(const char* file) {
+    engine::AudioEngine::getInstance().playEffect(file);
+}
+
+void FieldScene::onEnterTransitionDidFinish() {
+    engine::Scene::onEnterTransitionDidFinish();
+    if (stageData != nullptr) {
+        showAreaOnHeader();
+        isAreaSet = true;
+        initFieldObjs();
+    } else {
+        isAreaSet = false;
+    }
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    if (!audio.isBackgroundMusicPlaying()) audio.playBackgroundMusic(kFieldMusic, true);
+    gameResume();
+    save().save();
+}
+
+void FieldScene::onExitTransitionDidStart() {
+    gamePause();
+    engine::Scene::onExitTransitionDidStart();
+}
+
+void FieldScene::gamePause() {
+    if (isPaused) return;
+    isPaused = true;
+    unschedule(kControlStepKey);
+}
+
+void FieldScene::gameResume() {
+    if (!isPaused) return;
+    isPaused = false;
+    schedule([this](float dt) { actionCtrl(dt); }, kStepSeconds, kControlStepKey);
+}
+
+void FieldScene::actionCtrl(float) {
+    if (++actionCount >= kNoAreaCheckSteps) {
+        if (stageData == nullptr) dispErrModal(kErrNoArea);
+        actionCount = 0;
+    }
+    if (stageData == nullptr) return;
+    checkFieldObjAction();
+    checkInterval();
+}
+
+void FieldScene::checkFieldObjAction() {
+    getMainLayer()->checkAction();
+}
+
+void FieldScene::checkInterval() {
+    SaveData& player = save();
+    const int64_t stored = player.filedObjAppearedTime;
+    const int64_t now = DuvUtils::getSysDateTimeLong();
+    if (stored != 0) {
+        if (lastRecoverTime == 0) lastRecoverTime = stored;
+        const int percent = checkCharaKaifuku(now - lastRecoverTime);
+        // While stamina is full the recovery time stays put, so spending it later counts all
+        // the time since.
+        if (percent > 0 && player.staminaCurrentPoint < player.staminaMaxPoint) {
+            player.addCurrentStaminaPoint(
+                FieldIntervalRules::recoveryAmount(player.staminaMaxPoint, percent));
+            lastRecoverTime = now;
+        }
+        if (lastAppearTime == 0) lastAppearTime = stored;
+        if (checkFieldObjAppear(now - lastAppearTime) > 0) lastAppearTime = now;
+    }
+    player.filedObjAppearedTime = now;
+}
+
+int FieldScene::checkCharaKaifuku(int64_t elapsedSeconds) {
+    return FieldIntervalRules::recoveryPercent(elapsedSeconds);
+}
+
+int FieldScene::checkFieldObjAppear(int64_t elapsedSeconds) {
+    if (stageData == nullptr) return 0;
+    if (++appearCheckCount <= kAppearCheckSteps) return 0;
+    appearCheckCount = 0;
+    const int count =
+        FieldIntervalRules::appearCount(elapsedSeconds, static_cast<int>(stageData->Objs.size()));
+    putNewFieldObject(count, 0);
+    if (count > 0) return count;
+    isFirstEmptyCheck = false;
+    return 0;
+}
+
+void FieldScene::LocationNativeBridgeGetCurrentLocationResult(const std::string& areaName) {
+    if (isAreaSet) return;
+    if (areaName.empty()) return;
+    SaveData& player = save();
+    FieldStageData* stage = player.getFieldStageDataByAreaName(areaName);
+    if (stage == nullptr) {
+        stage = new FieldStageData();
+        stage->areaName = areaName;
+        stage->id = player.getFieldStageNextID();
+        player.stageList.push_back(stage);
+    }
+    stageData = stage;
+    showAreaOnHeader();
+    isAreaSet = true;
+    runAction(engine::Sequence::create({engine::DelayTime::create(kStepSeconds),
+                                        engine::CallFunc::create([this] { initFieldObjs(); })}));
+}
+
+void FieldScene::showAreaOnHeader() {}
+
+void FieldScene::initCurrentDate() {
+    save().rollOverDailyCounters(DuvUtils::getFormattedDate());
+}
+
+void FieldScene::unlockStoryEvents() {
+    SaveData& player = save();
+    if (!contains(player.availableEventIDList, "ev04")) {
+        if (contains(player.defeatedEnemies, "a01")) player.availableEventIDList.insert("ev04");
+    } else if (!contains(player.availableEventIDList, "ev05")) {
+        if (contains(player.defeatedEnemies, "e01")) player.availableEventIDList.insert("ev05");
+    }
+}
+
+bool FieldScene::showPendingStoryEvent() {
+    SaveData& player = save();
+    if (!contains(player.finishedEventIDList, "ev01")) {
+        putNewFieldObject(kMaxFieldObjects, 1);
+        return showEvent("ev01", 1);
+    }
+    for (const char* id : {"ev02", "ev04", "ev05"}) {
+        if (!contains(player.finishedEventIDList, id)) return showEvent(id, 1);
+    }
+    return false;
+}
+
+void FieldScene::initFieldObjs() {
+    unlockStoryEvents();
+    const bool eventShown = showPendingStoryEvent();
+    if (!eventShown) createStageIcons();
+    if (isAreaSet) gameResume();
+    if (!eventShown) {
+        SaveData& player = save();
+        player.setSavedAreaName(stageData->areaName);
+    }
+}
+
+void FieldScene::createStageIcons() {
+    FieldMainLayer* mainLayer = getMainLayer();
+    for (FieldObjData* object : stageData->Objs) mainLayer->createFieldObjIcon(object);
+}
+
+bool FieldScene::showEvent(const std::string& eventId, float) {
+    SaveData& player = save();
+    if (player.availableEventIDList.count(eventId) == 0) return false;
+    // An event counts as seen from its start.
+    player.finishedEventIDList.insert(eventId);
+    isEventPlaying = true;
+    return true;
+}
+
+void FieldScene::FieldEventMainLayerFinishEvent(const std::string&) {
+    isEventPlaying = false;
+}
+
+bool FieldScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    touchStartPoint = touch->getLocation();
+    touchLastPoint = touchStartPoint;
+    isTouchMoved = false;
+    return true;
+}
+
+void FieldScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    touchLastPoint = touch->getLocation();
+}
+
+void FieldScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (selectedIcon != nullptr) return;
+    const engine::Vec2 location = touch->getLocation();
+    const int dx = static_cast<int>(location.x - touchStartPoint.x);
+    const int dy = static_cast<int>(location.y - touchStartPoint.y);
+    if (std::abs(dx) > kTapSlop || std::abs(dy) > kTapSlop) return;
+
+    FieldObjIconView* icon = getMainLayer()->checkTouchPosition(location);
+    if (icon == nullptr) return;
+    if (icon->getIconKind() == FieldObjIconView::kKindCenter) {
+        zabboTupEvent();
+        return;
+    }
+    selectedIcon = icon;
+    gamePause();
+}
+
+void FieldScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
+    if (code == engine::KeyCode::Back && !isEventPlaying) changeToTopScene();
+}
+
+void FieldScene::zabboTupEvent() {
+    playEffect(kZabboVoices[engine::RandomSource::getInstance().next() & 7]);
+}
+
+void FieldScene::dispErrModal(int type) {
+    errModalType = type;
+}
+
+bool FieldScene::ModalLayerOnTupButton(int buttonIndex, int dialogTag) {
+    constexpr int kButtonOk = 0;
+    switch (dialogTag) {
+        case kTagEnemyDetail:
+            if (buttonIndex != kButtonOk) {
+                selectedIcon = nullptr;
+                gameResume();
+            }
+            break;
+        case kTagErrDialog:
+            if (buttonIndex == kButtonOk) {
+                selectedIcon = nullptr;
+                gameResume();
+                if (errModalType == kErrNoArea) isAreaSet = false;
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void FieldScene::changeToTopScene() {
+    TopScene* title = TopScene::create();
+    title->initScene(TopScene::kModeFromField);
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, title));
+}
+
+void FieldScene::onTupTitleBtn() {
+    changeToTopScene();
+    playEffect(kButtonVoice);
+}
+
+void FieldScene::changeToMainGameScene() {
+    SaveData& player = save();
+    if (!contains(player.availableEventIDList, "ev02")) {
+        player.availableEventIDList.insert("ev02");
+        player.availableEventIDList.insert("ev03");
+    }
+    playEffect(kSceneChangeSound);
+}

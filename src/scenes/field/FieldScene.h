@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/KeyCode.h"
+#include "engine/Scene.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+class Event;
+class Touch;
+}  // namespace engine
+
+struct EnemyData;
+struct FamilyCharaData;
+struct GameDustData;
+class FieldMainLayer;
+class FieldObjData;
+class FieldObjIconView;
+class FieldStageData;
+
+// The town map: the hub every game scene returns to. Once every 0.1 s it recovers stamina
+// and lets new objects appear from the wall-clock time that passed, and steps the icons; a
+// tap on an object leads to the game that deals with it.
+class FieldScene : public engine::Scene {
+  public:
+    // Where the player comes from (the argument of initScene).
+    static constexpr int kEntryTitle = 0;
+    static constexpr int kEntryShop = 1;
+    static constexpr int kEntryMainGame = 2;
+    static constexpr int kEntryBattle = 3;
+    static constexpr int kEntryBonus = 4;
+    static constexpr int kEntryBattleResult = 5;
+
+    // Children, by tag (= z-order).
+    static constexpr int kTagTouchBack = 0;
+    static constexpr int kTagBg = 2;
+    static constexpr int kTagMainLayer = 4;
+    static constexpr int kTagSnowLayer = 5;
+    static constexpr int kTagHeader = 6;
+    static constexpr int kTagStatus = 7;
+    static constexpr int kTagComment = 8;
+    static constexpr int kTagTitleButton = 9;
+    static constexpr int kTagShopCaption = 10;
+    static constexpr int kTagShopButton = 11;
+    static constexpr int kTagItemPanel = 12;
+    static constexpr int kTagEnemyDetail = 14;
+    static constexpr int kTagParamUp = 15;
+    static constexpr int kTagErrDialog = 16;
+    static constexpr int kTagAdConfirm = 17;
+    static constexpr int kTagEventLayer = 18;
+    static constexpr int kTagWaiting = 20;
+    static constexpr int kTagHowto = 21;
+    static constexpr int kTagPrizeGet = 22;
+    static constexpr int kTagTupPoint = 23;
+    static constexpr int kTagVersionDialog = 24;
+
+    static constexpr int kErrStaminaShort = 1;
+    static constexpr int kErrNoArea = 2;
+
+    static constexpr int kMaxFieldObjects = 10;
+    // A touch that moved further than this on either axis was a drag, not a tap.
+    static constexpr int kTapSlop = 20;
+    static constexpr float kStepSeconds = 0.1f;
+
+    static FieldScene* create();
+    ~FieldScene() override;
+
+    // Hands over the area's stage record (owned by the save data); read from the entrance on.
+    void setFieldStageData(FieldStageData* stage) { stageData = stage; }
+    FieldStageData* getFieldStageData() const { return stageData; }
+    bool initScene(int entryCode);
+
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+
+    void gamePause();
+    void gameResume();
+    bool isGamePaused() const { return isPaused; }
+
+    // --- the control step ---
+    void actionCtrl(float dt);
+    void checkInterval();
+    int checkCharaKaifuku(int64_t elapsedSeconds);
+    int checkFieldObjAppear(int64_t elapsedSeconds);
+    void checkFieldObjAction();
+
+    // --- area and objects ---
+    void LocationNativeBridgeGetCurrentLocationResult(const std::string& areaName);
+    void initCurrentDate();
+    void initFieldObjs();
+    void initDustList();
+    GameDustData* getGameDustData();
+    FamilyCharaData* getFamilyCharaData();
+    EnemyData* getNextEnemyData(const std::string& id);
+    EnemyData* getNextSubEnemyData(const std::string& id);
+    void putNewFieldObject(int count, int mode) { putNewFieldObject(count, mode, ""); }
+    void putNewFieldObject(int count, int mode, const std::string& enemyId);
+    void setFieldObjPosition(FieldObjData* object);
+    void removeFieldObj(FieldObjData* object);
+    void removeFieldAllObjs();
+
+    // --- story events ---
+    bool showEvent(const std::string& eventId, float delay);
+    void FieldEventMainLayerFinishEvent(const std::string& eventId);
+    bool isEventPlayingNow() const { return isEventPlaying; }
+
+    // --- input ---
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onKeyReleased(engine::KeyCode code, engine::Event* event);
+    void zabboTupEvent();
+    FieldObjIconView* getSelectedIcon() const { return selectedIcon; }
+
+    // --- dialogs ---
+    void dispErrModal(int type);
+    int getErrModalType() const { return errModalType; }
+    bool ModalLayerOnTupButton(int buttonIndex, int dialogTag);
+
+    // --- scene changes ---
+    void changeToTopScene();
+    void onTupTitleBtn();
+    void changeToMainGameScene();
+
+    FieldMainLayer* getMainLayer() const;
+    const std::vector<GameDustData*>& getDustList() const { return dustList; }
+    bool isAreaKnown() const { return isAreaSet; }
+
+    // The eight voices of the centre figure, by the low three bits of a draw.
+    static const char* const kZabboVoices[8];
+
+  protected:
+    FieldScene() = default;
+
+  private:
+    void buildInput();
+    void preloadSounds();
+    std::string decoratedImagePath(const std::string& decoName, const char* builtIn) const;
+    void showAreaOnHeader();
+    void unlockStoryEvents();
+    bool showPendingStoryEvent();
+    void createStageIcons();
+    void playEffect(const char* file);
+    int drawObjectKind(int mode, int objectCount);
+
+    std::string versionUrl;
+    bool isAreaSet = false;
+    int64_t lastRecoverTime = 0;
+    int64_t lastAppearTime = 0;
+    engine::Vec2 touchStartPoint;
+    engine::Vec2 touchLastPoint;
+    bool isTouchMoved = false;
+    bool isPaused = true;
+    int appearCheckCount = 0;
+    bool isPrizeShowing = false;
+    bool isAdConfirmShown = false;
+    int adConfirmType = 0;
+    bool isEventPlaying = false;
+    int errModalType = 0;
+    int actionCount = 0;
+    bool isFirstEmptyCheck = true;
+    std::vector<GameDustData*> dustList;
+    FieldObjData* centerObjData = nullptr;
+    FieldObjIconView* selectedIcon = nullptr;
+    FieldStageData* stageData = nullptr;
+};

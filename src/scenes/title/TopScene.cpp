@@ -1,0 +1,130 @@
+#include "scenes/title/TopScene.h"
+
+#include <string>
+
+#include "app/GameApp.h"
+#include "data/MainData.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/TransitionFade.h"
+#include "save/SaveData.h"
+#include "scenes/field/FieldScene.h"
+#include "scenes/field/SizedSprite.h"
+#include "scenes/title/TopMainLayer.h"
+
+namespace {
+
+constexpr const char* kFieldMusic = "sound/bgm_field01.mp3";
+constexpr const char* kButtonVoice = "voice/voice_button01_KETTEI02.mp3";
+constexpr float kTransitionSeconds = 0.4f;
+constexpr int kScreenKindShort = 2;
+constexpr float kLogoWidth = 549;
+constexpr float kLogoHeight = 218;
+constexpr int kPrizeConditionRevue = 91;
+
+}  // namespace
+
+TopScene* TopScene::create() {
+    auto* scene = new TopScene();
+    return engine::autoreleaseIfInitialised(scene, scene->init());
+}
+
+bool TopScene::initScene(int mode) {
+    const MainData& data = *GameApp::getInstance()->mainData;
+    const engine::Size size(static_cast<float>(data.designWidth),
+                            static_cast<float>(data.designHeight));
+    setContentSize(size);
+    mode_ = mode;
+
+    engine::Sprite* back =
+        SizedSprite::create(data.screenKind == kScreenKindShort ? "system/title_back_ipad01.png"
+                                                                : "system/title_back01.png",
+                            size, {0, 0});
+    back->setPosition(0, 0);
+    addChild(back, kTagBack, kTagBack);
+
+    engine::Sprite* logo =
+        SizedSprite::create("system/title_text01.png", {kLogoWidth, kLogoHeight}, {0, 0});
+    const float logoY = static_cast<float>(static_cast<int>(size.height - kLogoHeight - 40) - 100);
+    logo->setPosition(40, logoY);
+    addChild(logo, kTagLogo, kTagLogo);
+
+    engine::Label* version = engine::Label::createWithTTF(std::string("ver ") + MOFUTA_VERSION_NAME,
+                                                          "fonts/keifont.ttf", 24, {60, 40});
+    version->setAnchorPoint({1, 0});
+    version->setPosition(630, logoY + 230);
+    version->setTextColor(engine::Color4B(30, 30, 30, 255));
+    addChild(version, kTagVersion, kTagVersion);
+
+    engine::Sprite* credit = SizedSprite::create("system/title_credit01.png", {238, 38}, {0, 0});
+    credit->setPosition(201, 4);
+    addChild(credit, kTagLogo, kTagLogo);
+
+    TopMainLayer* buttons = TopMainLayer::create();
+    buttons->setContentSize(size);
+    buttons->setPosition(0, 0);
+    addChild(buttons, kTagMainLayer, kTagMainLayer);
+    buttons->initView();
+
+    engine::EventDispatcher& dispatcher = engine::Director::getInstance().getEventDispatcher();
+    // Touches the buttons leave go nowhere else.
+    auto* swallow = engine::EventListenerTouchOneByOne::create();
+    swallow->setSwallowTouches(true);
+    swallow->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    dispatcher.addEventListenerWithSceneGraphPriority(swallow, this);
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* e) {
+        onKeyReleased(code, e);
+    };
+    dispatcher.addEventListenerWithSceneGraphPriority(keys, this);
+
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    audio.setBackgroundMusicVolume(0.3f);
+    audio.setEffectsVolume(0.8f);
+    if (!audio.isBackgroundMusicPlaying()) audio.preloadBackgroundMusic(kFieldMusic);
+    audio.preloadEffect(kButtonVoice);
+    return true;
+}
+
+void TopScene::onEnterTransitionDidFinish() {
+    engine::Scene::onEnterTransitionDidFinish();
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    if (!audio.isBackgroundMusicPlaying()) audio.playBackgroundMusic(kFieldMusic, true);
+}
+
+void TopScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
+    if (code != engine::KeyCode::Back) return;
+    GameApp::getInstance()->beforeFinishProcess();
+    engine::Director::getInstance().end();
+}
+
+void TopScene::changeToGameScene() {
+    FieldScene* field = FieldScene::create();
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, field));
+    field->initScene(FieldScene::kEntryTitle);
+    engine::AudioEngine::getInstance().playEffect(kButtonVoice);
+}
+
+void TopScene::changeToCollectionScene() {}
+
+void TopScene::changeToRareColleScene() {}
+
+void TopScene::jumpToRevuePage() {
+    SaveData& player = *GameApp::getInstance()->saveData;
+    if (!player.revueExecuted) {
+        // The first visit to the review page earns its prize.
+        for (const GamePrizeData* prize : GameApp::getInstance()->mainData->prizes) {
+            if (prize->conditionType != kPrizeConditionRevue) continue;
+            if (player.achievedPrizeIDList.count(prize->serialId) == 0) {
+                player.readyPrizeIDList.insert(prize->serialId);
+            }
+            break;
+        }
+        player.revueExecuted = true;
+    }
+}

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "data/MainData.h"
+#include "engine/Director.h"
+#include "engine/TouchPhase.h"
+#include "engine/WallClock.h"
+#include "save/FieldObjData.h"
+#include "save/FieldStageData.h"
+#include "save/SaveData.h"
+#include "scenes/field/FieldMainLayer.h"
+#include "scenes/field/FieldObjIconView.h"
+#include "scenes/field/FieldObjPlaceLayer.h"
+#include "scenes/field/FieldScene.h"
+#include "scenes/field/FieldTestWorld.h"
+#include "scenes/title/TopScene.h"
+
+namespace {
+
+int countOfType(const FieldStageData& stage, int type) {
+    int count = 0;
+    for (const FieldObjData* object : stage.Objs) count += object->gameObject->gameObjType == type;
+    return count;
+}
+
+const std::vector<FieldObjIconView*>& iconsOf(FieldScene* field) {
+    return field->getMainLayer()->getPlaceLayer()->getFieldObjIcons();
+}
+
+int64_t now() {
+    return engine::WallClock::getInstance().nowSeconds();
+}
+
+// A piece of the first dust kind standing at (x, y), with its icon.
+FieldObjData* putDust(FieldTestWorld& world, FieldScene* field, int x, int y) {
+    auto* object = new FieldObjData();
+    GameDustData* dust = world.app.mainData->dusts.front();
+    object->gameObject = dust;
+    object->iconImages = dust->iconImages;
+    object->iconFrameDurations = dust->iconFrameDurations;
+    object->dispCountMax = -1;
+    object->posx = x;
+    object->posy = y;
+    object->id = field->getFieldStageData()->getFieldObjNextSeqNo();
+    field->getFieldStageData()->Objs.push_back(object);
+    field->getMainLayer()->createFieldObjIcon(object);
+    return object;
+}
+
+}  // namespace
+
+TEST(FieldSceneInterval, FirstStepWithoutAStoredTimeOnlyStoresIt) {
+    FieldTestWorld world;
+    world.skipStory();
+    world.save().filedObjAppearedTime = 0;
+    world.save().staminaCurrentPoint = 50;
+    world.enterField(world.stage());
+    world.steps(1);
+    EXPECT_EQ(world.save().filedObjAppearedTime, now());
+
+    world.steps(15);
+    EXPECT_EQ(world.save().staminaCurrentPoint, 50);
+    EXPECT_TRUE(world.stage()->Objs.empty());
+}
+
+TEST(FieldSceneInterval, AnHourAwayRecoversAllStaminaAndFillsTheField) {
+    FieldTestWorld world;
+    world.skipStory();
+    world.save().filedObjAppearedTime = now() - 3600;
+    world.save().staminaCurrentPoint = 20;
+    world.enterField(world.stage());
+    world.steps(11);
+    EXPECT_EQ(world.save().staminaCurrentPoint, world.save().staminaMaxPoint);
+    EXPECT_EQ(world.stage()->Objs.size(), 10u);
+    EXPECT_EQ(iconsOf(dynamic_cast<FieldScene*>(engine::Director::getInstance().getRunningScene()))
+                  .size(),
+              10u);
+}
+
+TEST(FieldSceneInterval, TimeInAGameSceneCountsNothing) {
+    FieldTestWorld world;
+    world.skipStory();
+    world.save().filedObjAppearedTime = now() - 3600;
+    world.save().staminaCurrentPoint = 20;
+    world.enterField(world.stage(), FieldScene::kEntryMainGame);
+    world.steps(11);
+    EXPECT_EQ(world.save().staminaCurrentPoint, 20);
+    EXPECT_TRUE(world.stage()->Objs.empty());
+}
+
+TEST(FieldSceneInterval, TwentyFiveSecondsOnAnEmptyFieldBringOneObject) {
+    FieldTestWorld world;
+    world.skipStory();
+    world.save().filedObjAppearedTime = now() - 25;
+    world.enterField(world.stage());
+    world.steps(11);
+    EXPECT_EQ(world.stage()->Objs.size(), 1u);
+}
+
+TEST(FieldSceneObjects, TheFirstFillGivesOneFamilyMemberAndNineDustInDistinctCells) {
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        FieldTestWorld world(seed);
+        world.skipStory();
+        FieldScene* field = world.enterField(world.stage());
+        field->gamePause();
+        field->putNewFieldObject(10, 1);
+        const FieldStageData& stage = *world.stage();
+        ASSERT_EQ(stage.Objs.size(), 10u) << "seed " << seed;
+        EXPECT_EQ(countOfType(stage, 4), 1) << "seed " << seed;
+        EXPECT_EQ(countOfType(stage, 1), 9) << "seed " << seed;
+        std::set<std::pair<int, int>> cells;
+        for (const FieldObjData* object : stage.Objs) cells.insert({object->posx, object->posy});
+        EXPECT_EQ(cells.size(), 10u) << "seed " << seed;
+
+        field->putNewFieldObject(1, 0);
+        EXPECT_EQ(stage.Objs.size(), 10u);
+        EXPECT_EQ(iconsOf(field).size(), 10u);
+    }
+}
+
+TEST(FieldSceneObjects, AnEnemyLeavesWithItsRecordOnItsHundredAndFirstStep) {
+    FieldTestWorld world;
+    world.skipStory();
+    FieldScene* field = world.enterField(world.stage());
+    field->gamePause();
+    field->putNewFieldObject(1, 2, "e01");
+    ASSERT_EQ(countOfType(*world.stage(), 2), 1);
+
+    for (int step = 0; step < 100; ++step) field->checkFieldObjAction();
+    EXPECT_EQ(world.stage()->Objs.size(), 1u);
+    field->checkFieldObjAction();
+    EXPECT_TRUE(world.stage()->Objs.empty());
+    EXPECT_TRUE(iconsOf(field).empty());
+}
+
+TEST(FieldSceneObjects, APausedFieldHoldsTheEnemysCount) {
+    FieldTestWorld world;
+    world.skipStory();
+    FieldScene* field = world.enterField(world.stage());
+    field->gamePause();
+    field->putNewFieldObject(1, 2, "e01");  // not the enemy a new player meets by chance
+    ASSERT_EQ(countOfType(*world.stage(), 2), 1);
+    FieldObjIconView* icon = iconsOf(field).front();
+
+    world.runner.advance(30);
+    EXPECT_EQ(icon->getAliveCount(), 0);
+    ASSERT_EQ(world.stage()->Objs.size(), 1u);
+
+    field->gameResume();
+    world.runner.advance(9);
+    EXPECT_EQ(countOfType(*world.stage(), 2), 1);
+    world.runner.advance(2);
+    EXPECT_EQ(countOfType(*world.stage(), 2), 0);
+}
+
+TEST(FieldSceneTouch, WhereTwoIconsOverlapTheHigherOneIsTapped) {
+    FieldTestWorld world;
+    world.skipStory();
+    FieldScene* field = world.enterField(world.stage());
+    putDust(world, field, 142, 334);
+    FieldObjData* higher = putDust(world, field, 142, 398);
+    world.runner.tap({150, 366});  // inside both squares
+    ASSERT_NE(field->getSelectedIcon(), nullptr);
+    EXPECT_EQ(field->getSelectedIcon()->getObjData(), higher);
+    EXPECT_TRUE(field->isGamePaused());
+}
+
+TEST(FieldSceneTouch, ADragOfMoreThanTwentyPointsNeverSelects) {
+    struct DragCase {
+        engine::Vec2 move;
+        bool selects;
+    };
+    const DragCase cases[] = {
+        {{20, 0}, true},  {{0, -20}, true},  {{20.9f, 20.9f}, true},
+        {{21, 0}, false}, {{0, -21}, false}, {{-25, 3}, false},
+    };
+    FieldTestWorld world;
+    world.skipStory();
+    FieldScene* field = world.enterField(world.stage());
+    putDust(world, field, 266, 462);
+    for (const DragCase& c : cases) {
+        const engine::Vec2 start(266, 462);
+        world.runner.touch(engine::TouchPhase::Began, start);
+        world.runner.touch(engine::TouchPhase::Moved, start + c.move);
+        world.runner.touch(engine::TouchPhase::Ended, start + c.move);
+        EXPECT_EQ(field->getSelectedIcon() != nullptr, c.selects) << c.move.x << ", " << c.move.y;
+        field->ModalLayerOnTupButton(1, FieldScene::kTagEnemyDetail);  // cancel: deselects
+    }
+}
+
+TEST(FieldSceneTouch, ASecondTapWhileOneIsSelectedIsIgnored) {
+    FieldTestWorld world;
+    world.skipStory();
+    FieldScene* field = world.enterField(world.stage());
+    FieldObjData* first = putDust(world, field, 80, 270);
+    putDust(world, field, 576, 526);
+    world.runner.tap({80, 270});
+    world.runner.tap({576, 526});
+    ASSERT_NE(field->getSelectedIcon(), nullptr);
+    EXPECT_EQ(field->getSelectedIcon()->getObjData(), first);
+}
+
+TEST(FieldSceneTouch, TheBackKeyLeavesForTheTitleExceptDuringAStoryEvent) {
+    {
+        FieldTestWorld world;  // a new player: the first event plays
+        FieldScene* field = world.enterField(world.stage());
+        ASSERT_TRUE(field->isEventPlayingNow());
+        world.runner.pressBack();
+        world.runner.advance(1);
+        EXPECT_EQ(engine::Director::getInstance().getRunningScene(), field);
+    }
+    {
+        FieldTestWorld world;
+        world.skipStory();
+        world.enterField(world.stage());
+        world.runner.pressBack();
+        world.runner.advance(1);
+        auto* title = dynamic_cast<TopScene*>(engine::Director::getInstance().getRunningScene());
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getMode(), TopScene::kModeFromField);
+    }
+}
+
+TEST(FieldSceneStory, TheFieldSetUpOffersTheNextStoryEvent) {
+    struct StoryCase {
+        const char* name;
+        std::set<std::string> finished;
+        std::set<std::string> available;
+        std::set<std::string> defeated;
+        const char* shown;  // nullptr: none
+    };
+    const StoryCase cases[] = {
+        {"new player", {}, {}, {}, "ev01"},
+        {"a01 beaten", {"ev01", "ev02", "ev03"}, {"ev01", "ev02", "ev03"}, {"a01"}, "ev04"},
+        {"e01 beaten",
+         {"ev01", "ev02", "ev03", "ev04"},
+         {"ev01", "ev02", "ev03", "ev04"},
+         {"a01", "e01"},
+         "ev05"},
+        {"a01 not yet beaten", {"ev01", "ev02", "ev03"}, {"ev01", "ev02", "ev03"}, {}, nullptr},
+        {"dust game not yet entered", {"ev01"}, {"ev01"}, {}, nullptr},
+    };
+    for (const StoryCase& c : cases) {
+        FieldTestWorld world;
+        world.save().finishedEventIDList = c.finished;
+        world.save().availableEventIDList = c.available;
+        world.save().defeatedEnemies = c.defeated;
+        FieldScene* field = world.enterField(world.stage());
+        EXPECT_EQ(field->isEventPlayingNow(), c.shown != nullptr) << c.name;
+        if (c.shown != nullptr) {
+            EXPECT_EQ(world.save().finishedEventIDList.count(c.shown), 1u) << c.name;
+        } else {
+            EXPECT_EQ(world.save().finishedEventIDList, c.finished) << c.name;
+        }
+    }
+}
+
+TEST(FieldSceneStory, TheFirstVisitFillsTheFieldBeforeTheOpeningEvent) {
+    FieldTestWorld world;
+    world.enterField(world.stage());
+    EXPECT_EQ(world.save().finishedEventIDList.count("ev01"), 1u);
+    EXPECT_EQ(countOfType(*world.stage(), 4), 1);
+    EXPECT_EQ(countOfType(*world.stage(), 1), 9);
+}
