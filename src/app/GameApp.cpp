@@ -7,11 +7,11 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
-#include "engine/Scene.h"
 #include "engine/View.h"
 #include "net/DuvNetWorker.h"
 #include "save/SaveData.h"
 #include "save/VolatileData.h"
+#include "scenes/title/TopScene.h"
 
 namespace {
 
@@ -75,8 +75,9 @@ bool GameApp::applicationDidFinishLaunching() {
 
     netWorker = new DuvNetWorker(engine::HttpClient::getInstance());
 
-    // The title scene takes over the launch's end when it exists.
-    director.runWithScene(engine::Scene::create());
+    TopScene* title = TopScene::create();
+    title->initScene(TopScene::kModeLaunch);
+    director.runWithScene(title);
     return true;
 }
 

@@ -3,6 +3,10 @@
 #include <cstdlib>
 
 #include "app/GameApp.h"
+#include "bridges/LocationNativeBridge.h"
+#include "bridges/ManageControllerNativeBridge.h"
+#include "bridges/OpenBrowserNativeBridge.h"
+#include "bridges/SysUtilNativeBridge.h"
 #include "data/MainData.h"
 #include "engine/AudioEngine.h"
 #include "engine/CallFunc.h"
@@ -16,10 +20,14 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/TransitionFade.h"
+#include "net/DuvNetWorker.h"
+#include "net/GameServerApi.h"
+#include "net/VersionCheckReply.h"
 #include "save/DecoData.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
+#include "save/VolatileData.h"
 #include "scenes/field/FieldBgLayer.h"
 #include "scenes/field/FieldIntervalRules.h"
 #include "scenes/field/FieldMainLayer.h"
@@ -38,6 +46,9 @@ constexpr const char* kSceneChangeSound = "sound/se_scnchange01.mp3";
 constexpr int kNoAreaCheckSteps = 120;
 constexpr int kAppearCheckSteps = 9;
 constexpr float kTransitionSeconds = 0.4f;
+constexpr int kObjTypeDust = 1;
+constexpr int kObjTypeSubEnemy = 3;
+constexpr int kObjTypeFamily = 4;
 
 SaveData& save() {
     return *GameApp::getInstance()->saveData;
@@ -168,6 +179,7 @@ void FieldScene::onEnterTransitionDidFinish() {
         isAreaSet = true;
         initFieldObjs();
     } else {
+        LocationNativeBridge::getCurrentLocation();
         isAreaSet = false;
     }
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
@@ -291,12 +303,60 @@ bool FieldScene::showPendingStoryEvent() {
 void FieldScene::initFieldObjs() {
     unlockStoryEvents();
     const bool eventShown = showPendingStoryEvent();
-    if (!eventShown) createStageIcons();
+    if (!eventShown) {
+        createStageIcons();
+        sendServerRequests();
+    }
     if (isAreaSet) gameResume();
     if (!eventShown) {
         SaveData& player = save();
         player.setSavedAreaName(stageData->areaName);
     }
+}
+
+// Each request goes out once per launch: the version check first, the status report at a
+// later entry once the installation has an id, and the decoration.
+void FieldScene::sendServerRequests() {
+    GameApp* app = GameApp::getInstance();
+    DuvNetWorker* worker = app->netWorker;
+    if (worker == nullptr) return;
+    VolatileData& sent = *app->volatileData;
+    const GameServerApi server = GameServerApi::forThisRun();
+    SaveData& player = save();
+    if (sent.getAppVerChecked()) {
+        if (!sent.getGameStatusSend() && !player.appID.empty()) {
+            worker->setDelegate(this);
+            worker->sendRequest(
+                server.gameStatusRequest(player.appID, SysUtilNativeBridge::getVersionNo(),
+                                         player.getDustCleanCountTotal(), stageData->areaName));
+            sent.setGameStatusSend(true);
+        }
+    } else {
+        worker->setDelegate(this);
+        worker->sendRequest(server.versionCheckRequest());
+        sent.setAppVerChecked(true);
+    }
+    if (!sent.getDecoGetSend()) {
+        worker->setDelegate(this);
+        worker->sendRequest(server.decoRequest(
+            player.appID, GameServerApi::languageCode(app->getCurrentLanguageCode() == "ja")));
+        sent.setDecoGetSend(true);
+    }
+}
+
+void FieldScene::DuvNetWorkerResponseBack(int tag, std::string body) {
+    if (tag == GameServerApi::kTagVersionCheck) {
+        const VersionCheckReply reply = VersionCheckReply::read(body);
+        checkVersionResult(reply.version, reply.jumpUrl, reply.message, reply.critical);
+    }
+}
+
+void FieldScene::checkVersionResult(const std::string& version, const std::string& jumpUrl,
+                                    const std::string&, bool) {
+    VersionCheckReply reply;
+    reply.version = version;
+    if (!reply.isNewerThan(SysUtilNativeBridge::getVersionNo())) return;
+    versionUrl = jumpUrl;
 }
 
 void FieldScene::createStageIcons() {
@@ -341,8 +401,39 @@ void FieldScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
         zabboTupEvent();
         return;
     }
+    startSelectedObject(icon);
+}
+
+void FieldScene::startSelectedObject(FieldObjIconView* icon) {
     selectedIcon = icon;
+    FieldObjData* object = icon->getObjData();
+    switch (object->gameObject != nullptr ? object->gameObject->gameObjType : 0) {
+        case kObjTypeDust:
+            ManageControllerNativeBridge::changeToGameViewController();
+            icon->startTupEffect();
+            afterDelay(1, [this, object] {
+                // The piece may have been taken away meanwhile.
+                if (selectedIcon != nullptr && selectedIcon->getObjData() == object) {
+                    changeToMainGameScene();
+                }
+            });
+            break;
+        case kObjTypeFamily:
+            icon->startTupEffect();
+            afterDelay(1, [this] { changeToBonusScene(); });
+            break;
+        case kObjTypeSubEnemy:
+            afterDelay(1, [this] { changeToSubGameScene(); });
+            break;
+        default:
+            break;
+    }
     gamePause();
+}
+
+void FieldScene::afterDelay(float seconds, std::function<void()> work) {
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(work))}));
 }
 
 void FieldScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
@@ -370,8 +461,14 @@ bool FieldScene::ModalLayerOnTupButton(int buttonIndex, int dialogTag) {
             if (buttonIndex == kButtonOk) {
                 selectedIcon = nullptr;
                 gameResume();
-                if (errModalType == kErrNoArea) isAreaSet = false;
+                if (errModalType == kErrNoArea) {
+                    LocationNativeBridge::getCurrentLocation();
+                    isAreaSet = false;
+                }
             }
+            break;
+        case kTagVersionDialog:
+            if (buttonIndex == kButtonOk) OpenBrowserNativeBridge::openURL(versionUrl.c_str());
             break;
         default:
             break;
@@ -398,4 +495,20 @@ void FieldScene::changeToMainGameScene() {
         player.availableEventIDList.insert("ev03");
     }
     playEffect(kSceneChangeSound);
+    stayOnField();
+}
+
+void FieldScene::changeToBonusScene() {
+    playEffect(kSceneChangeSound);
+    stayOnField();
+}
+
+void FieldScene::changeToSubGameScene() {
+    stayOnField();
+}
+
+void FieldScene::stayOnField() {
+    ManageControllerNativeBridge::changeToDefaultViewController();
+    selectedIcon = nullptr;
+    gameResume();
 }

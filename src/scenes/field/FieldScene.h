@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bridges/LocationNativeBridgeDelegate.h"
 #include "engine/KeyCode.h"
 #include "engine/Scene.h"
 #include "engine/Vec2.h"
+#include "net/DuvNetWorkerDelegate.h"
 
 namespace engine {
 class Event;
@@ -24,7 +27,9 @@ class FieldStageData;
 // The town map: the hub every game scene returns to. Once every 0.1 s it recovers stamina
 // and lets new objects appear from the wall-clock time that passed, and steps the icons; a
 // tap on an object leads to the game that deals with it.
-class FieldScene : public engine::Scene {
+class FieldScene : public engine::Scene,
+                   public LocationNativeBridgeDelegate,
+                   public DuvNetWorkerDelegate {
   public:
     // Where the player comes from (the argument of initScene).
     static constexpr int kEntryTitle = 0;
@@ -88,7 +93,7 @@ class FieldScene : public engine::Scene {
     void checkFieldObjAction();
 
     // --- area and objects ---
-    void LocationNativeBridgeGetCurrentLocationResult(const std::string& areaName);
+    void LocationNativeBridgeGetCurrentLocationResult(const std::string& areaName) override;
     void initCurrentDate();
     void initFieldObjs();
     void initDustList();
@@ -120,10 +125,18 @@ class FieldScene : public engine::Scene {
     int getErrModalType() const { return errModalType; }
     bool ModalLayerOnTupButton(int buttonIndex, int dialogTag);
 
+    // --- the game server ---
+    void DuvNetWorkerResponseBack(int tag, std::string body) override;
+    void checkVersionResult(const std::string& version, const std::string& jumpUrl,
+                            const std::string& message, bool critical);
+    const std::string& getVersionUrl() const { return versionUrl; }
+
     // --- scene changes ---
     void changeToTopScene();
     void onTupTitleBtn();
     void changeToMainGameScene();
+    void changeToBonusScene();
+    void changeToSubGameScene();
 
     FieldMainLayer* getMainLayer() const;
     const std::vector<GameDustData*>& getDustList() const { return dustList; }
@@ -143,6 +156,11 @@ class FieldScene : public engine::Scene {
     void unlockStoryEvents();
     bool showPendingStoryEvent();
     void createStageIcons();
+    void sendServerRequests();
+    void startSelectedObject(FieldObjIconView* icon);
+    void afterDelay(float seconds, std::function<void()> work);
+    // Until the scene that deals with the tapped object is part of the game, the player stays.
+    void stayOnField();
     void playEffect(const char* file);
     int drawObjectKind(int mode, int objectCount);
 

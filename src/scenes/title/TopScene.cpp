@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "bridges/OpenBrowserNativeBridge.h"
+#include "bridges/SysUtilNativeBridge.h"
 #include "data/MainData.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -11,6 +13,9 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TransitionFade.h"
+#include "net/AppIdReply.h"
+#include "net/DuvNetWorker.h"
+#include "net/GameServerApi.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldScene.h"
 #include "scenes/field/SizedSprite.h"
@@ -53,8 +58,8 @@ bool TopScene::initScene(int mode) {
     logo->setPosition(40, logoY);
     addChild(logo, kTagLogo, kTagLogo);
 
-    engine::Label* version = engine::Label::createWithTTF(std::string("ver ") + MOFUTA_VERSION_NAME,
-                                                          "fonts/keifont.ttf", 24, {60, 40});
+    engine::Label* version = engine::Label::createWithTTF(
+        "ver " + SysUtilNativeBridge::getVersionNo(), "fonts/keifont.ttf", 24, {60, 40});
     version->setAnchorPoint({1, 0});
     version->setPosition(630, logoY + 230);
     version->setTextColor(engine::Color4B(30, 30, 30, 255));
@@ -94,6 +99,16 @@ void TopScene::onEnterTransitionDidFinish() {
     engine::Scene::onEnterTransitionDidFinish();
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     if (!audio.isBackgroundMusicPlaying()) audio.playBackgroundMusic(kFieldMusic, true);
+    GameApp* app = GameApp::getInstance();
+    if (app->saveData->appID.empty() && app->netWorker != nullptr) {
+        app->netWorker->setDelegate(this);
+        app->netWorker->sendRequest(GameServerApi::forThisRun().appIdRequest());
+    }
+}
+
+void TopScene::DuvNetWorkerResponseBack(int tag, std::string body) {
+    if (tag != GameServerApi::kTagAppId) return;
+    GameApp::getInstance()->saveData->appID = AppIdReply::read(body).appId;
 }
 
 void TopScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
@@ -127,4 +142,7 @@ void TopScene::jumpToRevuePage() {
         }
         player.revueExecuted = true;
     }
+    const bool japanese = GameApp::getInstance()->getCurrentLanguageCode() == "ja";
+    OpenBrowserNativeBridge::openURL(
+        GameServerApi::forThisRun().reviewPageUrl(GameServerApi::languageCode(japanese)).c_str());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/KeyCode.h"
 #include "engine/Scene.h"
+#include "net/DuvNetWorkerDelegate.h"
 
 namespace engine {
 class Event;
@@ -9,7 +10,7 @@ class Event;
 
 // The title screen: the first scene after launch and the one the field and the collection
 // scenes go back to. Its back key saves and ends the app.
-class TopScene : public engine::Scene {
+class TopScene : public engine::Scene, public DuvNetWorkerDelegate {
   public:
     // How the title was reached (the argument of initScene).
     static constexpr int kModeLaunch = 0;
@@ -28,6 +29,8 @@ class TopScene : public engine::Scene {
     int getMode() const { return mode_; }
 
     void onEnterTransitionDidFinish() override;
+    // Only the app-id reply is the title's: it becomes the installation's id.
+    void DuvNetWorkerResponseBack(int tag, std::string body) override;
 
     void changeToGameScene();
     void changeToCollectionScene();

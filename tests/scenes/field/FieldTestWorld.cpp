@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "save/FieldStageData.h"
@@ -20,6 +21,13 @@ FieldTestWorld::FieldTestWorld(uint64_t seed) : runner(settings(seed)) {
     engine::FileUtils::getInstance().setResourceRoot(MOFUTA_TEST_ASSET_DIR);
     EXPECT_TRUE(runner.launch(app));
     runner.stepFrame();
+}
+
+FieldTestWorld::~FieldTestWorld() {
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    audio.stopBackgroundMusic();
+    audio.setBackgroundMusicVolume(1);
+    audio.setEffectsVolume(1);
 }
 
 void FieldTestWorld::skipStory() {

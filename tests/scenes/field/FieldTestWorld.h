@@ -20,6 +20,8 @@ class FieldTestWorld {
     explicit FieldTestWorld(uint64_t seed = 7);
     FieldTestWorld(const FieldTestWorld&) = delete;
     FieldTestWorld& operator=(const FieldTestWorld&) = delete;
+    // The sound settings the scenes changed go back to their defaults for the next test.
+    ~FieldTestWorld();
 
     SaveData& save() { return *app.saveData; }
     // A player past every story event that the field set-up offers.
