@@ -94,8 +94,10 @@ Outcome runTransfer(CURLM* multi, CURL* curl, double readTimeoutSeconds,
             outcome = Outcome::Stopped;
             break;
         }
+        // The read clock starts once connected (TLS handshake included: that is the connect
+        // time-out's), when the request is about to go out.
         curl_off_t connected = 0;
-        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+        curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &connected);
         if (connected > 0) {
             curl_off_t bytes = bytesMoved(curl);
             if (bytes != lastBytes || !lastActivity) {
