@@ -142,7 +142,14 @@ the origin at the bottom left; frames are 1/60 s of the run's own clock:
   background, foreground         the app leaves for / returns from the background
   screenshot FILE                save the frame as PNG
   quit                           end the run
-Further commands may be added by the host stand-in.
+What the host reports, each as the phone's host would:
+  area NAME                      the location result NAME (asked for or not)
+  area-error CODE                the location error
+  gyro X Y Z                     the gyro values from now on (Z: heading, radians)
+  ad-finished                    the video ad ended
+  tweet-success, line-success, fb-success
+                                 a post went through
+  banner-tap, interstitial-tap   a tap on an AdMob ad
 
 Exit status: 0 the script ran to its end (or quit, or the game ended itself);
 1 the game failed to launch; 2 a bad option, a missing script file, an unknown
