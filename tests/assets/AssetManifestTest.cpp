@@ -106,7 +106,7 @@ class AssetGeneratorRunTest : public ::testing::Test {
         std::ofstream(work / "manifest.txt") << manifest;
         std::string command = "'" MOFUTA_BINARY_DIR "/tools/assetgen/assetgen' '" +
                               (work / "manifest.txt").string() + "' '" + work.string() + "' '" +
-                              (work / output).string() + "' '" MOFUTA_JAPANESE_FONT "' 2>'" +
+                              (work / output).string() + "' '" MOFUTA_PICTURE_FONT "' 2>'" +
                               (work / "errors.txt").string() + "' >/dev/null";
         return std::system(command.c_str());
     }

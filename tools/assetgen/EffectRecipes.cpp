@@ -24,9 +24,7 @@ void arpeggio(Pcm& pcm, const std::vector<float>& midi, float step, float hold, 
     }
 }
 
-}  // namespace
-
-Pcm EffectRecipes::make(const std::string& recipe, float pitch, uint32_t seed) {
+Pcm build(const std::string& recipe, float pitch, uint32_t seed) {
     if (recipe == "tap") {
         Pcm pcm(0.12f);
         Synth::tone(pcm, {.length = 0.09f,
@@ -251,4 +249,13 @@ Pcm EffectRecipes::make(const std::string& recipe, float pitch, uint32_t seed) {
         return pcm;
     }
     throw std::runtime_error("no sound recipe called " + recipe);
+}
+
+}  // namespace
+
+Pcm EffectRecipes::make(const std::string& recipe, float pitch, uint32_t seed) {
+    // Overlapping layers may add up past full scale; every effect ends at the same peak.
+    Pcm pcm = build(recipe, pitch, seed);
+    pcm.normalise(0.9f);
+    return pcm;
 }

@@ -249,8 +249,8 @@ void getaShape(Canvas& c, float cx, float cy, float angle, const Rgba& wood) {
                .unite(Shape::rect(cx + 21, cy + 4, 6, 11, 1))
                .rotated(angle, cx, cy),
            wood.darker(0.2f));
-    auto thong = Shape::capsule(cx - 22, cy - 10, cx + 6, cy - 26, 3.5f)
-                     .unite(Shape::capsule(cx + 22, cy - 10, cx + 6, cy - 26, 3.5f));
+    auto thong = Shape::capsule(cx - 22, cy - 10, cx + 6, cy - 26, 2.5f)
+                     .unite(Shape::capsule(cx + 22, cy - 10, cx + 6, cy - 26, 2.5f));
     c.fill(thong.rotated(angle, cx, cy), Rgba::hex("d03030"));
 }
 
@@ -275,7 +275,7 @@ void geta(PictureJob& job) {
                                   rising ? y + 50 : y - 6, 2),
                    Rgba{1, 1, 1, 0.7f});
         }
-        getaShape(c, 55, 48, rising ? -35 : 140, wood);
+        getaShape(c, 55, 48, rising ? -30 : 35, wood);
     }
 }
 
@@ -402,8 +402,9 @@ void enemypart(PictureJob& job) {
             c.fill(Shape::capsule(8 + i * 6.f, 30 + i * 9.f, 14 + i * 6.f, 30 + i * 9.f, 2.5f),
                    i % 2 ? Rgba::hex("ff5080") : Rgba::hex("60c0ff"));
     } else if (part == "dogface") {  // the snarl drawn over the wild dog
-        c.fill(Shape::polygon({{40, 44}, {48, 44}, {44, 52}}), Rgba{1, 1, 1, 1});
-        c.fill(Shape::polygon({{54, 44}, {62, 44}, {58, 52}}), Rgba{1, 1, 1, 1});
+        c.fill(Shape::ellipse(88, 60, 1.6f, 3), Rgba::hex("a0d8ff"));  // drool
+        c.fill(Shape::capsule(65, 27, 72, 30, 1.2f).unite(Shape::capsule(78, 30, 85, 27, 1.2f)),
+               outlineInk);
     } else if (part == "machine") {  // the scientist's contraption
         c.fill(Shape::rect(4, 58, 22, 34, 3), Rgba::hex("607080"));
         c.fill(Shape::circle(15, 66, 4), Rgba::hex("ff4040"));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Figures.h"
 #include "PainterRegistry.h"
 #include "Random.h"
 
@@ -35,76 +36,109 @@ void rooftop(Canvas& c, float x, float y, float w, float h, const Rgba& roof) {
            roof.darker(0.05f));
 }
 
+void road(Canvas& c, float x, float y, float w, float h) {
+    bool vertical = h > w;
+    Rgba asphalt = Rgba::hex("b9b4aa"), line{1, 1, 1, 0.9f};
+    c.fill(Shape::rect(x - 4, y - 4, w + 8, h + 8), Rgba::hex("d8d2c4"));  // the pavement
+    c.fill(Shape::rect(x, y, w, h), asphalt);
+    if (vertical)
+        for (float dy = 10; dy < h; dy += 50)
+            c.fill(Shape::rect(x + w / 2 - 2, y + dy, 4, 24), line);
+    else
+        for (float dx = 10; dx < w; dx += 50)
+            c.fill(Shape::rect(x + dx, y + h / 2 - 2, 24, 4), line);
+}
+
+// A row of roofs seen from above, filling a strip of the map.
+void roofs(Canvas& c, Random& random, float left, float top, float right, float bottom) {
+    static const Rgba colours[] = {Rgba::hex("d9534f"), Rgba::hex("5b8bd9"), Rgba::hex("e8a33d"),
+                                   Rgba::hex("8a6bc8"), Rgba::hex("4fae8c"), Rgba::hex("c46a3a")};
+    for (float y = top; y + 44 <= bottom; y += 70)
+        for (float x = left; x + 44 <= right; x += 66) {
+            if (random.below(6) == 0) {
+                tree(c, x + 24, y + 18, 16, Rgba::hex("3f9a3f"));
+                continue;
+            }
+            rooftop(c, x, y, random.uniform(46, 58), random.uniform(42, 56),
+                    colours[random.below(6)]);
+        }
+}
+
+// The town seen from above: a park in the middle where ざっぼ stands and litter turns up, roads
+// round it, houses, a river with two bridges.
 void townMap(PictureJob& job) {
     Canvas& c = job.canvas;
     c.useDesignBox(640, 1136);
     Random random(job.seed());
-    c.fillAll(Paint::linear(0, 0, Rgba::hex("9ed86a"), 0, 1136, Rgba::hex("7cc255")));
-    // Grass texture.
-    for (int i = 0; i < 260; ++i)
+    c.fillAll(Paint::linear(0, 0, Rgba::hex("a4d870"), 0, 1136, Rgba::hex("82c05a")));
+    for (int i = 0; i < 300; ++i)
         c.fill(Shape::circle(random.uniform(0, 640), random.uniform(0, 1136), random.uniform(2, 5)),
-               Rgba::hex("6aae45").withAlpha(0.5f));
-    // A river across the lower town with two bridges.
-    std::vector<Shape::Point> bank;
-    for (int x = -20; x <= 660; x += 20) bank.emplace_back(x, 860 + 30 * std::sin(x / 90.f));
-    for (int x = 660; x >= -20; x -= 20) bank.emplace_back(x, 930 + 30 * std::sin(x / 90.f + 0.4f));
-    c.fill(Shape::polygon(bank), Rgba::hex("4aa8e0"));
-    for (int i = 0; i < 14; ++i) {
-        float x = random.uniform(0, 640);
-        c.fill(Shape::capsule(x, 893 + 30 * std::sin(x / 90.f), x + 24,
-                              893 + 30 * std::sin(x / 90.f), 2),
-               Rgba{1, 1, 1, 0.5f});
+               Rgba::hex("6aae45").withAlpha(0.45f));
+
+    // The park: lawn, a ring path round a paved plaza, a pond, flower beds and trees.
+    float parkLeft = 132, parkTop = 352, parkRight = 508, parkBottom = 780;
+    c.fill(Shape::rect(parkLeft, parkTop, parkRight - parkLeft, parkBottom - parkTop, 24),
+           Rgba::hex("94d864"));
+    c.stroke(Shape::rect(parkLeft + 6, parkTop + 6, parkRight - parkLeft - 12,
+                         parkBottom - parkTop - 12, 20),
+             3, Rgba::hex("6ab040"));
+    Rgba path = Rgba::hex("e2d2a0");
+    c.stroke(Shape::ellipse(320, 566, 150, 170), 16, path);
+    c.fill(Shape::rect(312, parkTop, 16, parkBottom - parkTop), path);
+    c.fill(Shape::rect(parkLeft, 558, parkRight - parkLeft, 16), path);
+    c.fill(Shape::circle(320, 566, 62), path.darker(0.05f));
+    for (int ring = 0; ring < 3; ++ring)
+        c.stroke(Shape::circle(320, 566, 20.f + ring * 16), 1.5f, path.darker(0.15f));
+    c.fill(Shape::ellipse(430, 430, 46, 30), Rgba::hex("58b4e6"));
+    c.fill(Shape::ellipse(424, 424, 20, 8), Rgba{1, 1, 1, 0.35f});
+    for (auto [x, y] : {std::pair{200.f, 420.f}, {440.f, 700.f}, {196.f, 706.f}}) {
+        c.fill(Shape::ellipse(x, y, 30, 18), Rgba::hex("7a5030"));
+        for (int k = 0; k < 7; ++k)
+            c.fill(Shape::circle(x - 20 + k * 6.5f, y - 4 + (k % 2) * 8, 4.5f),
+                   k % 3 == 0   ? Rgba::hex("ff7090")
+                   : k % 3 == 1 ? Rgba::hex("ffe060")
+                                : Rgba::hex("ffffff"));
     }
-    Rgba road = Rgba::hex("b9b4aa"), line{1, 1, 1, 0.9f};
-    std::vector<float> avenues{150, 490}, streets{250, 560, 1040};
-    for (float x : avenues) {
-        c.fill(Shape::rect(x - 28, 0, 56, 1136), road.darker(0.15f));
-        c.fill(Shape::rect(x - 24, 0, 48, 1136), road);
-        for (float y = 10; y < 1136; y += 50) c.fill(Shape::rect(x - 2, y, 4, 24), line);
+    for (float x = parkLeft + 26; x < parkRight - 10; x += 58) {
+        tree(c, x, parkTop + 28, 17, Rgba::hex("3f9a3f"));
+        tree(c, x + 20, parkBottom - 34, 17, Rgba::hex("3a8a3a"));
     }
-    for (float y : streets) {
-        c.fill(Shape::rect(0, y - 24, 640, 48), road.darker(0.15f));
-        c.fill(Shape::rect(0, y - 20, 640, 40), road);
-        for (float x = 10; x < 640; x += 50) c.fill(Shape::rect(x, y - 2, 24, 4), line);
+    for (float y = parkTop + 90; y < parkBottom - 60; y += 80) {
+        tree(c, parkLeft + 24, y, 15, Rgba::hex("3f9a3f"));
+        tree(c, parkRight - 24, y + 30, 15, Rgba::hex("3f9a3f"));
     }
-    // Zebra crossings at the junctions.
-    for (float x : avenues)
-        for (float y : streets)
-            for (int k = 0; k < 5; ++k) c.fill(Shape::rect(x - 22 + k * 9, y - 34, 5, 10), line);
-    // Blocks of roofs between the roads.
-    std::vector<Rgba> roofs{Rgba::hex("d9534f"), Rgba::hex("5b8bd9"), Rgba::hex("e8a33d"),
-                            Rgba::hex("8a6bc8"), Rgba::hex("4fae8c"), Rgba::hex("c46a3a")};
-    std::vector<float> xs{0, 178, 518, 640}, ys{0, 274, 584, 850, 1016, 1136};
-    for (size_t i = 0; i + 1 < xs.size(); ++i)
-        for (size_t j = 0; j + 1 < ys.size(); ++j) {
-            float left = xs[i] + 14, right = xs[i + 1] - 14 - (i + 1 == xs.size() - 1 ? 0 : 22);
-            if (i > 0) left += 22;
-            float top = ys[j] + 10, bottom = ys[j + 1] - 10 - 24;
-            if (j > 0) top += 24;
-            if (j == 3) continue;    // the river
-            if (i == 1 && j == 1) {  // the park, with a pond and a fountain, where ざっぼ stands
-                c.fill(Shape::rect(left, top, right - left, bottom - top, 18), Rgba::hex("8fd45f"));
-                c.stroke(Shape::rect(left, top, right - left, bottom - top, 18), 6,
-                         Rgba::hex("d9c48f"));
-                c.fill(Shape::ellipse((left + right) / 2, (top + bottom) / 2, 110, 62),
-                       Rgba::hex("d9c48f"));
-                c.fill(Shape::circle((left + right) / 2 + 80, top + 60, 34), Rgba::hex("5cb8ea"));
-                for (int k = 0; k < 6; ++k)
-                    tree(c, left + 30 + k * 52, bottom - 40, 20, Rgba::hex("3f9a3f"));
-                continue;
-            }
-            for (float y = top; y + 50 < bottom; y += 76)
-                for (float x = left; x + 50 < right; x += 72) {
-                    float w = random.uniform(48, 62), h = random.uniform(44, 62);
-                    if (random.below(5) == 0)
-                        tree(c, x + 25, y + 20, 18, Rgba::hex("3f9a3f"));
-                    else
-                        rooftop(c, x, y, w, h, roofs[random.below(static_cast<int>(roofs.size()))]);
-                }
-        }
-    // Bridges over the river.
-    for (float x : avenues) c.fill(Shape::rect(x - 30, 840, 60, 110, 6), Rgba::hex("a07850"));
-    for (float x : avenues) c.fill(Shape::rect(x - 24, 840, 48, 110), road);
+
+    // Roads round the park and down to the river.
+    road(c, 88, 0, 40, 1136);
+    road(c, 512, 0, 40, 1136);
+    road(c, 0, 308, 640, 40);
+    road(c, 0, 784, 640, 40);
+    Rgba stripe{1, 1, 1, 0.9f};
+    for (float x : {88.f, 512.f})
+        for (float y : {308.f, 784.f})
+            for (int k = 0; k < 5; ++k) c.fill(Shape::rect(x + 2 + k * 8, y - 16, 5, 10), stripe);
+
+    // Houses outside the park.
+    roofs(c, random, 140, 60, 500, 300);
+    roofs(c, random, 6, 60, 84, 780);
+    roofs(c, random, 560, 60, 636, 780);
+    roofs(c, random, 6, 834, 636, 930);
+
+    // The river, crossed by the two avenues.
+    std::vector<Shape::Point> water;
+    for (int x = -20; x <= 660; x += 20) water.emplace_back(x, 948 + 14 * std::sin(x / 80.f));
+    for (int x = 660; x >= -20; x -= 20)
+        water.emplace_back(x, 1010 + 14 * std::sin(x / 80.f + 0.6f));
+    c.fill(Shape::polygon(water), Rgba::hex("4aa8e0"));
+    for (int i = 0; i < 16; ++i) {
+        float x = random.uniform(0, 620), y = 976 + 14 * std::sin(x / 80.f) + random.uniform(-8, 8);
+        c.fill(Shape::capsule(x, y, x + 22, y, 1.8f), Rgba{1, 1, 1, 0.5f});
+    }
+    for (float x : {88.f, 512.f}) {
+        c.fill(Shape::rect(x - 6, 930, 52, 100, 4), Rgba::hex("a07850"));
+        c.fill(Shape::rect(x, 930, 40, 100), Rgba::hex("b9b4aa"));
+    }
+    roofs(c, random, 140, 1040, 500, 1136);
 }
 
 void title(PictureJob& job) {
@@ -133,6 +167,10 @@ void title(PictureJob& job) {
            Paint::linear(0, ground, Rgba::hex("8fd45f"), 0, h, Rgba::hex("5a9a3a")));
     for (int i = 0; i < 8; ++i)
         tree(c, 30 + i * 85.f, ground + 90 + (i % 3) * 20, 26, Rgba::hex("3f9a3f"));
+    // The heroes in front of their town.
+    float feet = h - std::min(70.f, h * 0.07f), height = std::min(260.f, h * 0.24f);
+    Figures::zabbo(c, 120, feet, height, "front", "happy", "wave");
+    Figures::zi(c, 520, feet, height * 0.55f, "smile");
     // Sparkles: the town is being cleaned.
     for (int i = 0; i < 18; ++i)
         c.fill(Shape::star(random.uniform(20, 620), random.uniform(h * 0.2f, h * 0.9f),
@@ -241,9 +279,9 @@ void howto(PictureJob& job) {
         c.fill(Shape::circle(sx - 70, sy + 55, 18), Rgba::hex("4070e0"));
     }
     TextStyle body;
-    body.centreX = w / 2, body.centreY = py + ph * 0.72f, body.boxWidth = pw - 80,
+    body.centreX = w / 2, body.centreY = py + ph * 0.72f, body.boxWidth = pw - 40,
     body.boxHeight = ph * 0.36f;
-    body.size = 34, body.colour = Rgba::hex("303030");
+    body.size = 36, body.colour = Rgba::hex("303030");
     c.text(job.fonts, job.words("2"), body);
     TextStyle footer = body;
     footer.centreY = py + ph + 60, footer.boxHeight = 60, footer.size = 30,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "PainterRegistry.h"
 
@@ -77,16 +78,26 @@ void frame(PictureJob& job) {
         c.stroke(Shape::rect(edge * 2.2f, edge * 2.2f, w - 4.4f * edge, h - 4.4f * edge,
                              std::max(0.f, radius - 2 * edge)),
                  std::max(1.f, edge * 0.35f), border.withAlpha(0.5f));
-    std::string title = job.words();
-    if (title.empty()) return;
-    float band = h * job.number("band", 0.16f);
-    c.fill(Shape::rect(edge * 3, edge * 3, w - 6 * edge, band, radius * 0.6f),
-           border.lighter(0.1f));
-    TextStyle style;
-    style.centreX = w / 2, style.centreY = edge * 3 + band / 2;
-    style.boxWidth = w - 10 * edge, style.boxHeight = band * 0.8f, style.size = band * 0.7f;
-    style.outline = border.darker(0.5f), style.outlineWidth = 2, style.bold = true;
-    c.text(job.fonts, title, style);
+    // A touch of its own on the border for a dialog that should stand out.
+    std::string ornament = job.setting("ornament");
+    std::pair<float, float> corners[] = {{edge * 2, edge * 2},
+                                         {w - edge * 2, edge * 2},
+                                         {edge * 2, h - edge * 2},
+                                         {w - edge * 2, h - edge * 2}};
+    if (ornament == "stars") {
+        for (auto [x, y] : corners)
+            c.fill(Shape::star(x, y, edge * 3, edge * 1.3f, 5), Rgba::hex("ffd030"));
+    } else if (ornament == "spots") {
+        for (auto [x, y] : corners) c.fill(Shape::circle(x, y, edge * 2.2f), Rgba::hex("8a3ab0"));
+    } else if (ornament == "stripes") {
+        auto band = Shape::rect(edge * 3, 0, w - edge * 6, edge);
+        c.fill(band, Rgba::hex("ffd030"));
+        for (float x = edge * 3; x < w - edge * 4; x += edge * 2)
+            c.fill(Shape::polygon(
+                       {{x, edge}, {x + edge, 0}, {x + edge * 1.6f, 0}, {x + edge * 0.6f, edge}})
+                       .intersect(band),
+                   Rgba::hex("303030"));
+    }
 }
 
 void gauge(PictureJob& job) {
