@@ -133,6 +133,22 @@ TEST_F(AssetGeneratorRunTest, SameManifestGivesTheSameBytes) {
         << "the encoder's input is left behind";
 }
 
+TEST_F(AssetGeneratorRunTest, ARerunRemovesWhatTheManifestNoLongerMakes) {
+    ASSERT_EQ(generate("picture | system/button_ok02.png | 21x9 | button | ja=はい | en=Yes\n"
+                       "picture | dust/old01.png | 8x8 | token\n",
+                       "out"),
+              0);
+    ASSERT_TRUE(fs::exists(work / "out/sd/eng/system/button_ok02.png"));
+    std::ofstream(work / "out/notes.txt") << "not the generator's";
+    // The button loses its words: the English copy would otherwise hide the new common one.
+    ASSERT_EQ(generate("picture | system/button_ok02.png | 21x9 | button\n", "out"), 0);
+    EXPECT_TRUE(fs::exists(work / "out/sd/cmn/system/button_ok02.png"));
+    EXPECT_FALSE(fs::exists(work / "out/sd/eng/system/button_ok02.png"));
+    EXPECT_FALSE(fs::exists(work / "out/sd/jpn/system/button_ok02.png"));
+    EXPECT_FALSE(fs::exists(work / "out/sd/cmn/dust/old01.png"));
+    EXPECT_TRUE(fs::exists(work / "out/notes.txt"));
+}
+
 TEST_F(AssetGeneratorRunTest, RejectsBadLinesNamingTheLine) {
     struct Case {
         const char* manifest;

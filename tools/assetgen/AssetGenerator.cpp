@@ -48,9 +48,23 @@ AssetGenerator::AssetGenerator(std::string sourceDir, std::string outputDir, std
       fontPath(std::move(fontPath)) {}
 
 std::string AssetGenerator::prepare(const std::string& relativePath) {
-    fs::path target = fs::path(outputDir) / relativePath;
+    fs::path target = (fs::path(outputDir) / relativePath).lexically_normal();
     fs::create_directories(target.parent_path());
+    std::lock_guard lock(madeLock);
+    made.insert(target.string());
     return target.string();
+}
+
+void AssetGenerator::removeStaleFiles() {
+    for (const char* top : {"sd", "sda", "ja.lproj", "en.lproj"}) {
+        fs::path folder = fs::path(outputDir) / top;
+        if (!fs::is_directory(folder)) continue;
+        std::vector<fs::path> stale;
+        for (auto& item : fs::recursive_directory_iterator(folder))
+            if (item.is_regular_file() && !made.count(item.path().lexically_normal().string()))
+                stale.push_back(item.path());
+        for (auto& path : stale) fs::remove(path);
+    }
 }
 
 int AssetGenerator::drawPicture(const ManifestEntry& entry) {
@@ -139,5 +153,6 @@ int AssetGenerator::run(const std::vector<ManifestEntry>& entries) {
     }
     for (auto& thread : threads) thread.join();
     if (failure) std::rethrow_exception(failure);
+    removeStaleFiles();
     return written;
 }

@@ -71,9 +71,10 @@ void frame(PictureJob& job) {
     Rgba border = job.colour("border", Rgba::hex("c8782a"));
     float radius = job.number("radius", 0.08f) * unit;
     float edge = std::max(2.f, job.number("edge", 0.025f) * unit);
-    c.fill(Shape::rect(0, 0, w, h, radius), border);
-    c.fill(Shape::rect(edge, edge, w - 2 * edge, h - 2 * edge, std::max(0.f, radius - edge)),
-           Paint::linear(0, 0, fill.lighter(0.15f), 0, h, fill.darker(0.06f)));
+    // The border is a ring, so that a see-through fill stays see-through (selection frames).
+    auto inside = Shape::rect(edge, edge, w - 2 * edge, h - 2 * edge, std::max(0.f, radius - edge));
+    c.fill(Shape::rect(0, 0, w, h, radius).subtract(inside), border);
+    c.fill(inside, Paint::linear(0, 0, fill.lighter(0.15f), 0, h, fill.darker(0.06f)));
     if (job.setting("inner") != "none")
         c.stroke(Shape::rect(edge * 2.2f, edge * 2.2f, w - 4.4f * edge, h - 4.4f * edge,
                              std::max(0.f, radius - 2 * edge)),
