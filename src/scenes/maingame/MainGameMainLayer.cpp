@@ -149,13 +149,18 @@ MainGameTargetView* MainGameMainLayer::getHitTarget(int progress, const engine::
     return nullptr;
 }
 
-void MainGameMainLayer::showSuccessParticle(const engine::Vec2& point) {
+engine::ParticleSystem* MainGameMainLayer::createTargetEffect(const engine::Vec2& position) {
     engine::ParticleSystem* particle =
         engine::ParticleSystem::create("particle/target_get_effect01.plist");
-    particle->setPosition(point.x, point.y + 100);
+    particle->setPosition(position);
     particle->setAnchorPoint({0, 0});
     particle->setScale(0.4f);
     particle->setContentSize({240, 360});
     particle->setAutoRemoveOnFinish(true);
-    addChild(particle, kSuccessParticleTag, kSuccessParticleTag);
+    return particle;
+}
+
+void MainGameMainLayer::showSuccessParticle(const engine::Vec2& point) {
+    addChild(createTargetEffect({point.x, point.y + 100}), kSuccessParticleTag,
+             kSuccessParticleTag);
 }

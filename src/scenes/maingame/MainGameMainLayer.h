@@ -5,6 +5,10 @@
 #include "engine/Layer.h"
 #include "engine/Vec2.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 class GamePosition;
 class MainGameTargetObject;
 class MainGameTargetView;
@@ -41,6 +45,8 @@ class MainGameMainLayer : public engine::Layer {
     MainGameTargetView* getHitTarget(int progress, const engine::Vec2& point, int unused);
     void startSuccessEffect(const engine::Vec2& point) { showSuccessParticle(point); }
     void showSuccessParticle(const engine::Vec2& point);
+    // The sparkle of a box taking a piece (also shown when a capsule is offered).
+    static engine::ParticleSystem* createTargetEffect(const engine::Vec2& position);
 
     const std::vector<MainGameTargetObject*>& getTargetObjects() const { return targets_; }
     const std::vector<MainGameTargetView*>& getTargetViews() const { return views_; }

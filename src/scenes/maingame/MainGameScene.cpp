@@ -16,8 +16,6 @@
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
-#include "engine/EventListenerKeyboard.h"
-#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/ParticleSystem.h"
@@ -37,6 +35,7 @@
 #include "scenes/maingame/MainGameTargetObject.h"
 #include "scenes/maingame/MainGameTargetView.h"
 #include "ui/StretchedSprite.h"
+#include "util/SceneInputListeners.h"
 
 namespace {
 
@@ -138,7 +137,7 @@ bool MainGameScene::initScene(int /*mode*/, FieldStageData* stage,
     }
 
     addEscapeButton();
-    addInputListeners();
+    SceneInputListeners::attach(this);
     addNgDustView();
     preloadSounds();
     return true;
@@ -164,24 +163,6 @@ void MainGameScene::addNgDustView() {
     mark->initView();
     mark->setVisible(false);
     addChild(mark, kNgDustViewTag, kNgDustViewTag);
-}
-
-void MainGameScene::addInputListeners() {
-    engine::EventDispatcher& dispatcher = engine::Director::getInstance().getEventDispatcher();
-    engine::EventListenerTouchOneByOne* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher.addEventListenerWithSceneGraphPriority(touches, this);
-
-    engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* e) {
-        onKeyReleased(code, e);
-    };
-    dispatcher.addEventListenerWithSceneGraphPriority(keys, this);
 }
 
 void MainGameScene::preloadSounds() {
@@ -501,15 +482,9 @@ void MainGameScene::successCapsule(const GameCapsuleData* capsule) {
 }
 
 void MainGameScene::showCapsuleParticle(const engine::Vec2& point) {
-    engine::ParticleSystem* particle =
-        engine::ParticleSystem::create("particle/target_get_effect01.plist");
-    particle->setPosition(point);
-    particle->setAnchorPoint({0, 0});
-    particle->setScale(0.4f);
-    particle->setContentSize({240, 360});
-    particle->setAutoRemoveOnFinish(true);
     removeChildByTag(kCapsuleParticleTag);
-    addChild(particle, kCapsuleParticleTag, kCapsuleParticleTag);
+    addChild(MainGameMainLayer::createTargetEffect(point), kCapsuleParticleTag,
+             kCapsuleParticleTag);
 }
 
 void MainGameScene::removeProcessedFieldObjs() {

@@ -111,7 +111,6 @@ class MainGameScene : public engine::Scene, public GyroSensorNativeBridgeDelegat
   private:
     void addEscapeButton();
     void addNgDustView();
-    void addInputListeners();
     void preloadSounds();
     void removeDustView(MainGameDustView* view);
 
