@@ -529,6 +529,13 @@ void person(PictureJob& job) {
     float propAngle = poseName == "attack" ? (pose.rightHandY < 50 ? -30.f : 60.f) : 10.f;
     drawProp(c, look.prop, pose.rightHandX, pose.rightHandY + lift, propAngle, look.accent);
     c.fill(Shape::circle(pose.rightHandX, pose.rightHandY + lift, 4), skinTone);
+    if (poseName == "attack" && (frame == 2 || frame == 3)) {  // the swing's trail and its impact
+        auto ring = Shape::circle(60, 52 + lift, 32).subtract(Shape::circle(60, 52 + lift, 28));
+        c.fill(ring.intersect(Shape::rect(66, 20 + lift, 40, 46)), Rgba{1, 1, 1, 0.75f});
+        c.fill(
+            Shape::star(pose.rightHandX + 8, pose.rightHandY + lift - 6, 9, 3.5f, 6, frame * 15.f),
+            Rgba::hex("fff070"));
+    }
     // Head.
     c.fill(Shape::rect(46, hy + r * 0.7f, 8, 8), skinTone.darker(0.1f));
     c.fill(Shape::circle(hx, hy, r), skinTone);
