@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AssetTestSupport.h"
+#include "util/LocalizedStringTable.h"
 
 namespace {
 
@@ -132,6 +133,21 @@ Placeholders placeholdersOf(const std::string& text) {
     return found;
 }
 
+// The two escapes of the file: backslash + n is a line feed, backslash + quote a quote.
+std::string unescaped(const std::string& written) {
+    std::string text;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '\\' && i + 1 < written.size() &&
+            (written[i + 1] == 'n' || written[i + 1] == '"')) {
+            text += written[i + 1] == 'n' ? '\n' : '"';
+            ++i;
+        } else {
+            text += written[i];
+        }
+    }
+    return text;
+}
+
 class TextTablesTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TextTablesTest, HoldsEveryKeyOnceWithItsPlaceholders) {
@@ -156,11 +172,16 @@ TEST_P(TextTablesTest, HoldsEveryKeyOnceWithItsPlaceholders) {
             EXPECT_EQ(std::string("'\"\\ ").find(text.back()), std::string::npos) << text;
         }
     }
+    // What the game's own reader makes of the file is each text, unescaped, whole.
+    LocalizedStringTable table;
+    table.parse(file);
     for (auto& [key, placeholders] : expectedKeys) {
         SCOPED_TRACE(key);
         auto found = texts.find(key);
         ASSERT_NE(found, texts.end()) << "missing";
-        EXPECT_EQ(placeholdersOf(found->second), placeholders) << found->second;
+        std::string seen = table.lookup(key.c_str(), "", GetParam().substr(0, 2));
+        EXPECT_EQ(seen, unescaped(found->second));
+        EXPECT_EQ(placeholdersOf(seen), placeholders) << seen;
     }
     EXPECT_EQ(texts.size(), 82u);
 }
