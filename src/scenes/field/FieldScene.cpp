@@ -23,6 +23,7 @@
 #include "net/DuvNetWorker.h"
 #include "net/GameServerApi.h"
 #include "net/VersionCheckReply.h"
+#include "save/AreaCleanRateData.h"
 #include "save/DecoData.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
@@ -34,7 +35,13 @@
 #include "scenes/field/FieldObjIconView.h"
 #include "scenes/field/SizedSprite.h"
 #include "scenes/title/TopScene.h"
+#include "ui/FieldCommentPastLayer.h"
+#include "ui/GameHeaderLayer.h"
+#include "ui/GameStatusLayer.h"
+#include "ui/ModalLayer.h"
+#include "ui/VersionCheckDialog.h"
 #include "util/DuvUtils.h"
+#include "util/LocalizedString.h"
 
 namespace {
 
@@ -46,9 +53,6 @@ constexpr const char* kSceneChangeSound = "sound/se_scnchange01.mp3";
 constexpr int kNoAreaCheckSteps = 120;
 constexpr int kAppearCheckSteps = 9;
 constexpr float kTransitionSeconds = 0.4f;
-constexpr int kObjTypeDust = 1;
-constexpr int kObjTypeSubEnemy = 3;
-constexpr int kObjTypeFamily = 4;
 
 SaveData& save() {
     return *GameApp::getInstance()->saveData;
@@ -125,6 +129,8 @@ bool FieldScene::initScene(int entryCode) {
     centerObjData->iconFrameDurations = {4, 4};
     mainLayer->createFieldCenterObjIcon(centerObjData);
 
+    buildPanels();
+    buildDialogs();
     buildInput();
     preloadSounds();
 
@@ -135,24 +141,6 @@ bool FieldScene::initScene(int entryCode) {
     save().availableEventIDList.insert("ev01");
     initDustList();
     return true;
-}
-
-void FieldScene::buildInput() {
-    engine::EventDispatcher& dispatcher = engine::Director::getInstance().getEventDispatcher();
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher.addEventListenerWithSceneGraphPriority(touches, this);
-
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* e) {
-        onKeyReleased(code, e);
-    };
-    dispatcher.addEventListenerWithSceneGraphPriority(keys, this);
 }
 
 void FieldScene::preloadSounds() {
@@ -174,6 +162,7 @@ void FieldScene::playEffect(const char* file) {
 
 void FieldScene::onEnterTransitionDidFinish() {
     engine::Scene::onEnterTransitionDidFinish();
+    showBannerAd();
     if (stageData != nullptr) {
         showAreaOnHeader();
         isAreaSet = true;
@@ -207,12 +196,30 @@ void FieldScene::gameResume() {
 
 void FieldScene::actionCtrl(float) {
     if (++actionCount >= kNoAreaCheckSteps) {
-        if (stageData == nullptr) dispErrModal(kErrNoArea);
+        if (stageData == nullptr && !isErrDialogShown()) dispErrModal(kErrNoArea);
         actionCount = 0;
     }
     if (stageData == nullptr) return;
     checkFieldObjAction();
     checkInterval();
+    checkStatusLayerAction();
+    updateCommentView();
+}
+
+void FieldScene::checkStatusLayerAction() {
+    if (auto* status = dynamic_cast<GameStatusLayer*>(getChildByTag(kTagStatus)))
+        status->actionCtrl();
+}
+
+void FieldScene::updateCommentView() {
+    if (auto* feed = dynamic_cast<FieldCommentPastLayer*>(getChildByTag(kTagComment)))
+        feed->action();
+}
+
+void FieldScene::putNewComment(const std::string& text) {
+    if (auto* feed = dynamic_cast<FieldCommentPastLayer*>(getChildByTag(kTagComment))) {
+        feed->addCommentView(text, 8, 10);
+    }
 }
 
 void FieldScene::checkFieldObjAction() {
@@ -232,6 +239,9 @@ void FieldScene::checkInterval() {
             player.addCurrentStaminaPoint(
                 FieldIntervalRules::recoveryAmount(player.staminaMaxPoint, percent));
             lastRecoverTime = now;
+            if (auto* status = dynamic_cast<GameStatusLayer*>(getChildByTag(kTagStatus))) {
+                status->updateStamina(player.staminaCurrentPoint, player.staminaMaxPoint);
+            }
         }
         if (lastAppearTime == 0) lastAppearTime = stored;
         if (checkFieldObjAppear(now - lastAppearTime) > 0) lastAppearTime = now;
@@ -251,13 +261,23 @@ int FieldScene::checkFieldObjAppear(int64_t elapsedSeconds) {
         FieldIntervalRules::appearCount(elapsedSeconds, static_cast<int>(stageData->Objs.size()));
     putNewFieldObject(count, 0);
     if (count > 0) return count;
-    isFirstEmptyCheck = false;
+    if (isFirstEmptyCheck) {
+        isFirstEmptyCheck = false;
+        if (!isAdConfirmShown) showFullScreenAd();
+    }
     return 0;
 }
 
 void FieldScene::LocationNativeBridgeGetCurrentLocationResult(const std::string& areaName) {
     if (isAreaSet) return;
-    if (areaName.empty()) return;
+    if (areaName.empty()) {
+        if (auto* header = dynamic_cast<GameHeaderLayer*>(getChildByTag(kTagHeader))) {
+            header->setAreaCleanRate(LocalizedString("LocationErrUnavailable", ""), 0);
+        }
+        return;
+    }
+    if (isErrDialogShown())
+        static_cast<ModalLayer*>(getChildByTag(kTagErrDialog))->disappearAction();
     SaveData& player = save();
     FieldStageData* stage = player.getFieldStageDataByAreaName(areaName);
     if (stage == nullptr) {
@@ -273,7 +293,13 @@ void FieldScene::LocationNativeBridgeGetCurrentLocationResult(const std::string&
                                         engine::CallFunc::create([this] { initFieldObjs(); })}));
 }
 
-void FieldScene::showAreaOnHeader() {}
+void FieldScene::showAreaOnHeader() {
+    auto* header = dynamic_cast<GameHeaderLayer*>(getChildByTag(kTagHeader));
+    if (header == nullptr) return;
+    const AreaCleanRateData* rate = save().getAreaCleanRateDataByAreaName(stageData->areaName);
+    header->setAreaNameWithAction(stageData->areaName);
+    header->setAreaCleanRateWithAction(rate->cleanRate);
+}
 
 void FieldScene::initCurrentDate() {
     save().rollOverDailyCounters(DuvUtils::getFormattedDate());
@@ -303,13 +329,20 @@ bool FieldScene::showPendingStoryEvent() {
 void FieldScene::initFieldObjs() {
     unlockStoryEvents();
     const bool eventShown = showPendingStoryEvent();
+    SaveData& player = save();
     if (!eventShown) {
+        if (player.getBattleLostCount() > 0 && player.finishedHowto.insert("6").second) {
+            dispHowtoLayer("6");
+        }
         createStageIcons();
         sendServerRequests();
     }
     if (isAreaSet) gameResume();
     if (!eventShown) {
-        SaveData& player = save();
+        const std::string saved = player.getSavedAreaName();
+        if (!saved.empty() && saved != stageData->areaName) {
+            putNewComment(LocalizedString("FieldAreaChanged", ""));
+        }
         player.setSavedAreaName(stageData->areaName);
     }
 }
@@ -352,11 +385,26 @@ void FieldScene::DuvNetWorkerResponseBack(int tag, std::string body) {
 }
 
 void FieldScene::checkVersionResult(const std::string& version, const std::string& jumpUrl,
-                                    const std::string&, bool) {
+                                    const std::string& message, bool critical) {
     VersionCheckReply reply;
     reply.version = version;
     if (!reply.isNewerThan(SysUtilNativeBridge::getVersionNo())) return;
     versionUrl = jumpUrl;
+    removeChildByTag(kTagVersionDialog);
+    VersionCheckDialog* dialog = VersionCheckDialog::create();
+    dialog->initView("system/game_dialog_bg01.png", {578, 382});
+    if (critical) {
+        // A mandatory update offers no way back into the game.
+        dialog->addOKButton("system/button_ok02.png", {210, 87}, {190, 20});
+    } else {
+        dialog->addOKButton("system/button_ok02.png", {210, 87}, {80, 24});
+        dialog->addCancelButton("system/button_cancel01.png", {210, 87}, {302, 24});
+    }
+    dialog->addTextLine(message, engine::Color4B(40, 40, 40, 255), {42, 314}, 28, 500);
+    dialog->setDisableLayer();
+    dialog->setDelegate(this);
+    addChild(dialog, kTagVersionDialog, kTagVersionDialog);
+    dialog->appearAction(true);
 }
 
 void FieldScene::createStageIcons() {
@@ -373,107 +421,25 @@ bool FieldScene::showEvent(const std::string& eventId, float) {
     return true;
 }
 
-void FieldScene::FieldEventMainLayerFinishEvent(const std::string&) {
-    isEventPlaying = false;
-}
-
-bool FieldScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    touchStartPoint = touch->getLocation();
-    touchLastPoint = touchStartPoint;
-    isTouchMoved = false;
-    return true;
-}
-
-void FieldScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    touchLastPoint = touch->getLocation();
-}
-
-void FieldScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (selectedIcon != nullptr) return;
-    const engine::Vec2 location = touch->getLocation();
-    const int dx = static_cast<int>(location.x - touchStartPoint.x);
-    const int dy = static_cast<int>(location.y - touchStartPoint.y);
-    if (std::abs(dx) > kTapSlop || std::abs(dy) > kTapSlop) return;
-
-    FieldObjIconView* icon = getMainLayer()->checkTouchPosition(location);
-    if (icon == nullptr) return;
-    if (icon->getIconKind() == FieldObjIconView::kKindCenter) {
-        zabboTupEvent();
+void FieldScene::FieldEventMainLayerFinishEvent(const std::string& eventId) {
+    if (eventId == "ev02") {
+        // The story goes straight on; the field stays in the event.
+        showEvent("ev03", 2.0f);
         return;
     }
-    startSelectedObject(icon);
-}
-
-void FieldScene::startSelectedObject(FieldObjIconView* icon) {
-    selectedIcon = icon;
-    FieldObjData* object = icon->getObjData();
-    switch (object->gameObject != nullptr ? object->gameObject->gameObjType : 0) {
-        case kObjTypeDust:
-            ManageControllerNativeBridge::changeToGameViewController();
-            icon->startTupEffect();
-            afterDelay(1, [this, object] {
-                // The piece may have been taken away meanwhile.
-                if (selectedIcon != nullptr && selectedIcon->getObjData() == object) {
-                    changeToMainGameScene();
-                }
-            });
-            break;
-        case kObjTypeFamily:
-            icon->startTupEffect();
-            afterDelay(1, [this] { changeToBonusScene(); });
-            break;
-        case kObjTypeSubEnemy:
-            afterDelay(1, [this] { changeToSubGameScene(); });
-            break;
-        default:
-            break;
+    isEventPlaying = false;
+    if (eventId == "ev01") {
+        dispHowtoLayer("4");
+    } else if (eventId == "ev03") {
+        removeFieldAllObjs();
+        putNewFieldObject(1, 2, "a01");
+        dispHowtoLayer("5");
+    } else if (eventId == "ev04") {
+        removeFieldAllObjs();
+        putNewFieldObject(1, 2, "e01");
+    } else if (eventId == "ev05") {
+        initFieldObjs();
     }
-    gamePause();
-}
-
-void FieldScene::afterDelay(float seconds, std::function<void()> work) {
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(work))}));
-}
-
-void FieldScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
-    if (code == engine::KeyCode::Back && !isEventPlaying) changeToTopScene();
-}
-
-void FieldScene::zabboTupEvent() {
-    playEffect(kZabboVoices[engine::RandomSource::getInstance().next() & 7]);
-}
-
-void FieldScene::dispErrModal(int type) {
-    errModalType = type;
-}
-
-bool FieldScene::ModalLayerOnTupButton(int buttonIndex, int dialogTag) {
-    constexpr int kButtonOk = 0;
-    switch (dialogTag) {
-        case kTagEnemyDetail:
-            if (buttonIndex != kButtonOk) {
-                selectedIcon = nullptr;
-                gameResume();
-            }
-            break;
-        case kTagErrDialog:
-            if (buttonIndex == kButtonOk) {
-                selectedIcon = nullptr;
-                gameResume();
-                if (errModalType == kErrNoArea) {
-                    LocationNativeBridge::getCurrentLocation();
-                    isAreaSet = false;
-                }
-            }
-            break;
-        case kTagVersionDialog:
-            if (buttonIndex == kButtonOk) OpenBrowserNativeBridge::openURL(versionUrl.c_str());
-            break;
-        default:
-            break;
-    }
-    return true;
 }
 
 void FieldScene::changeToTopScene() {

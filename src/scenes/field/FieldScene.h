@@ -10,6 +10,8 @@
 #include "engine/Scene.h"
 #include "engine/Vec2.h"
 #include "net/DuvNetWorkerDelegate.h"
+#include "ui/HowtoDispLayerDelegate.h"
+#include "ui/ModalLayerDelegate.h"
 
 namespace engine {
 class Event;
@@ -28,6 +30,8 @@ class FieldStageData;
 // and lets new objects appear from the wall-clock time that passed, and steps the icons; a
 // tap on an object leads to the game that deals with it.
 class FieldScene : public engine::Scene,
+                   public ModalLayerDelegate,
+                   public HowtoDispLayerDelegate,
                    public LocationNativeBridgeDelegate,
                    public DuvNetWorkerDelegate {
   public:
@@ -91,6 +95,9 @@ class FieldScene : public engine::Scene,
     int checkCharaKaifuku(int64_t elapsedSeconds);
     int checkFieldObjAppear(int64_t elapsedSeconds);
     void checkFieldObjAction();
+    void checkStatusLayerAction();
+    void updateCommentView();
+    void putNewComment(const std::string& text);
 
     // --- area and objects ---
     void LocationNativeBridgeGetCurrentLocationResult(const std::string& areaName) override;
@@ -123,7 +130,9 @@ class FieldScene : public engine::Scene,
     // --- dialogs ---
     void dispErrModal(int type);
     int getErrModalType() const { return errModalType; }
-    bool ModalLayerOnTupButton(int buttonIndex, int dialogTag);
+    bool ModalLayerOnTupButton(int buttonIndex, int dialogTag) override;
+    void dispHowtoLayer(const std::string& id);
+    void HowtoDispLayerOnTupped(const std::string& id) override;
 
     // --- the game server ---
     void DuvNetWorkerResponseBack(int tag, std::string body) override;
@@ -134,6 +143,7 @@ class FieldScene : public engine::Scene,
     // --- scene changes ---
     void changeToTopScene();
     void onTupTitleBtn();
+    void onTupShopBtn();
     void changeToMainGameScene();
     void changeToBonusScene();
     void changeToSubGameScene();
@@ -149,7 +159,12 @@ class FieldScene : public engine::Scene,
     FieldScene() = default;
 
   private:
+    void buildPanels();
+    void buildDialogs();
     void buildInput();
+    void showBannerAd();
+    void showFullScreenAd();
+    bool isErrDialogShown() const;
     void preloadSounds();
     std::string decoratedImagePath(const std::string& decoName, const char* builtIn) const;
     void showAreaOnHeader();

@@ -2,12 +2,8 @@
 
 #include "app/GameApp.h"
 #include "data/MainData.h"
-#include "engine/Director.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/Sprite.h"
-#include "engine/Touch.h"
-#include "scenes/field/SizedSprite.h"
 #include "scenes/title/TopScene.h"
+#include "ui/MenuButton.h"
 
 namespace {
 
@@ -30,51 +26,22 @@ bool TopMainLayer::initView() {
               shortScreen ? engine::Rect(575, 380, 56, 80) : engine::Rect(540, 600, 84, 120),
               kTagRevue, [this] { onTupRevueBtn(); });
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        listener, this);
     return true;
 }
 
 void TopMainLayer::addButton(const std::string& picture, const engine::Rect& rect, int tag,
                              std::function<void()> press) {
-    engine::Sprite* sprite = SizedSprite::create(picture, rect.size, {0, 0});
-    sprite->setPosition(rect.origin);
-    addChild(sprite, tag, tag);
-    buttons_.push_back({tag, rect, std::move(press)});
+    MenuButton* button = MenuButton::createMenuButton(
+        picture, [press = std::move(press)](engine::Ref*) { press(); }, rect.size);
+    button->setButtonAnchorPoint({0, 0});
+    button->setPosition(rect.origin);
+    addChild(button, tag, tag);
 }
 
 engine::Rect TopMainLayer::getButtonRect(int tag) const {
-    for (const Button& button : buttons_) {
-        if (button.tag == tag) return button.rect;
-    }
-    return {};
-}
-
-const TopMainLayer::Button* TopMainLayer::buttonAt(const engine::Touch& touch) const {
-    const engine::Vec2 point = convertToNodeSpace(touch.getLocation());
-    for (const Button& button : buttons_) {
-        if (button.rect.containsPoint(point)) return &button;
-    }
-    return nullptr;
-}
-
-// A button is pressed when the finger goes down and comes up on it.
-bool TopMainLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    pressed_ = buttonAt(*touch);
-    return pressed_ != nullptr;
-}
-
-void TopMainLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    const Button* released = buttonAt(*touch);
-    const Button* pressed = pressed_;
-    pressed_ = nullptr;
-    if (released != nullptr && released == pressed) released->press();
+    const engine::Node* button = getChildByTag(tag);
+    if (button == nullptr) return {};
+    return {button->getPosition(), button->getContentSize()};
 }
 
 void TopMainLayer::onTupStartBtn() {

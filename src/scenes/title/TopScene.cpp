@@ -13,6 +13,8 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TransitionFade.h"
+#include "host/BuildSettings.h"
+#include "host/ImobileSdkAds.h"
 #include "net/AppIdReply.h"
 #include "net/DuvNetWorker.h"
 #include "net/GameServerApi.h"
@@ -97,8 +99,12 @@ bool TopScene::initScene(int mode) {
 
 void TopScene::onEnterTransitionDidFinish() {
     engine::Scene::onEnterTransitionDidFinish();
+    ImobileSdkAds::setTestMode(false);
+    const bool fits = SysUtilNativeBridge::isScreenFit();
+    ImobileSdkAds::show(BuildSettings::kBannerSpotId, 1, fits ? 0 : 1, 2, fits);
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     if (!audio.isBackgroundMusicPlaying()) audio.playBackgroundMusic(kFieldMusic, true);
+    if (mode_ == kModeFromField) ImobileSdkAds::show(BuildSettings::kFullScreenSpotId);
     GameApp* app = GameApp::getInstance();
     if (app->saveData->appID.empty() && app->netWorker != nullptr) {
         app->netWorker->setDelegate(this);

@@ -3,8 +3,10 @@
 #include <set>
 #include <utility>
 
+#include "bridges/LocationNativeBridge.h"
 #include "data/MainData.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/TouchPhase.h"
 #include "engine/WallClock.h"
 #include "save/FieldObjData.h"
@@ -16,6 +18,10 @@
 #include "scenes/field/FieldScene.h"
 #include "scenes/field/FieldTestWorld.h"
 #include "scenes/title/TopScene.h"
+#include "ui/AreaCleanRatePanel.h"
+#include "ui/GameHeaderLayer.h"
+#include "ui/ModalLayer.h"
+#include "util/LocalizedString.h"
 
 namespace {
 
@@ -263,4 +269,49 @@ TEST(FieldSceneStory, TheFirstVisitFillsTheFieldBeforeTheOpeningEvent) {
     EXPECT_EQ(world.save().finishedEventIDList.count("ev01"), 1u);
     EXPECT_EQ(countOfType(*world.stage(), 4), 1);
     EXPECT_EQ(countOfType(*world.stage(), 1), 9);
+}
+
+TEST(FieldSceneArea, WithoutAnAreaTheHeaderSaysSoAndTheDialogReturnsEveryTwelveSeconds) {
+    FieldTestWorld world;
+    world.skipStory();
+    FieldScene* field = world.enterField(nullptr);
+    LocationNativeBridge::getCurrentLocationResultError(1);
+    auto* header = static_cast<GameHeaderLayer*>(field->getChildByTag(FieldScene::kTagHeader));
+    auto* name = static_cast<engine::Label*>(
+        header->getCleanRatePanel()->getChildByTag(AreaCleanRatePanel::kAreaNameTag));
+    EXPECT_EQ(name->getString(), LocalizedString("LocationErrUnavailable", "?"));
+
+    auto* dialog = static_cast<ModalLayer*>(field->getChildByTag(FieldScene::kTagErrDialog));
+    world.runner.advance(11.5);
+    EXPECT_FALSE(dialog->isVisible());
+    world.runner.advance(1);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(field->getErrModalType(), FieldScene::kErrNoArea);
+
+    dialog->menuCloseCallback(nullptr, ModalLayer::kOK);
+    EXPECT_FALSE(dialog->isVisible());
+    world.runner.advance(12.2);
+    EXPECT_TRUE(dialog->isVisible());
+
+    // An area that arrives at last closes the dialog and sets the field up.
+    LocationNativeBridge::getCurrentLocationResult("目黒区");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(field->getFieldStageData(), world.save().getFieldStageDataByAreaName("目黒区"));
+    EXPECT_EQ(name->getString(), "目黒区");
+}
+
+TEST(FieldSceneStory, TheEndOfAnEventPutsItsEnemyOnAClearedField) {
+    const std::pair<const char*, const char*> cases[] = {{"ev03", "a01"}, {"ev04", "e01"}};
+    for (const auto& [event, enemy] : cases) {
+        FieldTestWorld world;
+        world.skipStory();
+        FieldScene* field = world.enterField(world.stage());
+        field->gamePause();
+        field->putNewFieldObject(5, 1);
+        field->FieldEventMainLayerFinishEvent(event);
+        ASSERT_EQ(world.stage()->Objs.size(), 1u) << event;
+        EXPECT_EQ(world.stage()->Objs.front()->gameObject->serialId, enemy);
+        EXPECT_EQ(iconsOf(field).size(), 1u);
+        EXPECT_FALSE(field->isEventPlayingNow());
+    }
 }

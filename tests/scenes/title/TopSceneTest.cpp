@@ -12,6 +12,8 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/Label.h"
 #include "engine/SettingsStore.h"
+#include "host/BuildSettings.h"
+#include "host/ImobileSdkAds.h"
 #include "host/ScratchDirectory.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldScene.h"
@@ -151,4 +153,27 @@ TEST(TitleScene, OnlyTheFirstReviewVisitMakesTheReviewPrizeReady) {
     EXPECT_TRUE(save.readyPrizeIDList.empty());
     ASSERT_EQ(world.host.opened.size(), 2u);
     EXPECT_NE(world.host.opened[1].find("zabbo/revue_page.php"), std::string::npos);
+}
+
+TEST(TitleScene, OnlyTheWayBackFromTheFieldShowsTheFullScreenAd) {
+    const std::pair<int, bool> cases[] = {
+        {TopScene::kModeLaunch, false},
+        {TopScene::kModeFromField, true},
+        {TopScene::kModeFromCollection, false},
+        {TopScene::kModeFromRareCollection, false},
+    };
+    for (const auto& [mode, shown] : cases) {
+        TitleWorld world;
+        ImobileSdkAds::reset();
+        TopScene* title = TopScene::create();
+        title->initScene(mode);
+        engine::Director::getInstance().replaceScene(title);
+        world.runner.stepFrame();
+        bool fullScreen = false;
+        for (const std::string& call : ImobileSdkAds::calls()) {
+            fullScreen |=
+                call.rfind(std::string("show ") + BuildSettings::kFullScreenSpotId, 0) == 0;
+        }
+        EXPECT_EQ(fullScreen, shown) << "mode " << mode;
+    }
 }
