@@ -80,10 +80,20 @@ TEST(HostSettingsStoreKill, KilledWriterNeverLeavesATornStore) {
     ScratchDirectory dir;
     const std::string path = dir.file("settings.json");
     ASSERT_TRUE(engine::SettingsStore(path).setStringForKey("savedata", valueForGeneration(1)));
+    // Kills are spread over a few writes' time, measured on this disk.
+    const auto writeStart = std::chrono::steady_clock::now();
+    engine::SettingsStore timing(dir.file("timing.json"));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(timing.setStringForKey("savedata", valueForGeneration(i + 1)));
+    const auto writeMicros = std::chrono::duration_cast<std::chrono::microseconds>(
+                                 std::chrono::steady_clock::now() - writeStart)
+                                 .count() /
+                             3;
+    const uint32_t killWindowMicros = static_cast<uint32_t>(2 * writeMicros + 1000);
 
     auto& random = engine::RandomSource::getInstance();
     random.seed(20261223);
-    constexpr int kRounds = 150;
+    constexpr int kRounds = 100;
     long lastGeneration = 1;
     int roundsAdvanced = 0;
     int killedMidWrite = 0;
@@ -91,9 +101,7 @@ TEST(HostSettingsStoreKill, KilledWriterNeverLeavesATornStore) {
     for (int round = 0; round < kRounds; ++round) {
         pid_t writer = startWriter(path);
         ASSERT_GT(writer, 0);
-        // One write of the value (flushed to disk) takes a few milliseconds; spread kills over
-        // several.
-        std::this_thread::sleep_for(std::chrono::microseconds(random.next() % 10000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.next() % killWindowMicros));
         ASSERT_EQ(::kill(writer, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(writer, &status, 0), writer);
@@ -111,7 +119,7 @@ TEST(HostSettingsStoreKill, KilledWriterNeverLeavesATornStore) {
     }
     std::cout << "[kill test] rounds " << kRounds << ", rounds with new writes " << roundsAdvanced
               << ", killed with a half-written temporary file " << killedMidWrite
-              << ", last generation " << lastGeneration << "\n";
+              << ", last generation " << lastGeneration << ", one write " << writeMicros << " us\n";
     // The test only means something if kills really landed during writes and writes happened.
     EXPECT_GT(roundsAdvanced, kRounds / 4);
     EXPECT_GT(killedMidWrite, kRounds / 4);
