@@ -8,6 +8,8 @@
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/View.h"
+#include "host/BuildSettings.h"
+#include "host/ImobileSdkAds.h"
 #include "net/DuvNetWorker.h"
 #include "save/SaveData.h"
 #include "save/VolatileData.h"
@@ -72,6 +74,13 @@ bool GameApp::applicationDidFinishLaunching() {
 
     if (!save->load()) ObjectLoader::initSaveData(save.get(), mainData);
     saveData = save.release();
+
+    // Registered once here; the scenes show the spots by their ids.
+    ImobileSdkAds::setTestMode(false);
+    ImobileSdkAds::registerSpotInline(BuildSettings::kAdPublisherId, BuildSettings::kAdMediaId,
+                                      BuildSettings::kBannerSpotId);
+    ImobileSdkAds::registerSpotFullScreen(BuildSettings::kAdPublisherId, BuildSettings::kAdMediaId,
+                                          BuildSettings::kFullScreenSpotId);
 
     netWorker = new DuvNetWorker(engine::HttpClient::getInstance());
 

@@ -7,6 +7,8 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/SettingsStore.h"
 #include "engine/View.h"
+#include "host/BuildSettings.h"
+#include "host/ImobileSdkAds.h"
 #include "host/ScratchDirectory.h"
 #include "save/SaveData.h"
 #include "save/VolatileData.h"
@@ -126,4 +128,25 @@ TEST(SaveGameApp, SearchPathsFollowTheDeviceLanguage) {
                   (std::vector<std::string>{"sda/cmn", second, "sd/cmn", files.getWritablePath()}))
             << language;
     }
+}
+
+TEST(SaveGameApp, LaunchRegistersBothAdvertisingSpotsOutOfTestMode) {
+    ScratchDirectory dataDir;
+    engine::FileUtils::getInstance().setWritablePath(dataDir.path().string());
+    ImobileSdkAds::reset();
+    GameApp app;
+    engine::HeadlessRunner runner;
+    ASSERT_TRUE(runner.launch(app));
+    const std::string ids =
+        std::string(BuildSettings::kAdPublisherId) + " " + BuildSettings::kAdMediaId + " ";
+    const std::vector<std::string> expected = {
+        "setTestMode 0",
+        "registerSpotInline " + ids + BuildSettings::kBannerSpotId,
+        "registerSpotFullScreen " + ids + BuildSettings::kFullScreenSpotId,
+    };
+    ASSERT_GE(ImobileSdkAds::calls().size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(ImobileSdkAds::calls().begin(),
+                                       ImobileSdkAds::calls().begin() + expected.size()),
+              expected);
+    EXPECT_FALSE(ImobileSdkAds::isTestMode());
 }
