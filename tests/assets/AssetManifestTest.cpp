@@ -119,7 +119,7 @@ TEST_F(AssetGeneratorRunTest, SameManifestGivesTheSameBytes) {
         "picture | system/button_ok02.png | 210x87 | button | colour=3c9c46 | ja=はい | en=Yes\n"
         "picture | enemy/witch_attack02.png | 120x120 | person | look=witch | form=evil | "
         "pose=attack | frame=2\n"
-        "sound | voice/voice_nice01.mp3 | voice | say=na i su | pitch=135 | melody=excited\n";
+        "sound | voice/voice_nice01.mp3 | voice | say=ナイス！ | melody=excited\n";
     ASSERT_EQ(generate(manifest, "first"), 0);
     ASSERT_EQ(generate(manifest, "second"), 0);
     for (const char* file : {"sd/jpn/system/button_ok02.png", "sd/eng/system/button_ok02.png",
@@ -129,8 +129,8 @@ TEST_F(AssetGeneratorRunTest, SameManifestGivesTheSameBytes) {
         EXPECT_FALSE(first.empty());
         EXPECT_EQ(first, asset_test::readFile(work / "second" / file));
     }
-    EXPECT_FALSE(fs::exists(work / "first/sd/cmn/voice/voice_nice01.mp3.wav"))
-        << "the encoder's input is left behind";
+    for (auto& item : fs::recursive_directory_iterator(work / "first"))
+        EXPECT_NE(item.path().extension(), ".wav") << "scratch sound left behind: " << item.path();
 }
 
 TEST_F(AssetGeneratorRunTest, ARerunRemovesWhatTheManifestNoLongerMakes) {
@@ -158,7 +158,9 @@ TEST_F(AssetGeneratorRunTest, RejectsBadLinesNamingTheLine) {
         {"# fine\npicture | a.png | 10 | token\n", "line 2"},
         {"picture | ../escape.png | 10x10 | token\n", "inside the output"},
         {"picture | a.png | 10x10 | nosuchpainter\n", "no painter called nosuchpainter"},
-        {"sound | a.mp3 | voice | say=qa\n", "unknown syllable"},
+        {"sound | a.mp3 | voice | say=町\n", "voice words must be kana"},
+        {"sound | a.mp3 | voice | say=やった | melody=shouting\n",
+         "no voice melody called shouting"},
         {"copy | a.txt | missing-source.txt\n", "missing"},
     };
     for (auto& c : cases) {

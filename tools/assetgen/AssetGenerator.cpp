@@ -13,9 +13,9 @@
 #include "Mp3Encoder.h"
 #include "PainterRegistry.h"
 #include "PictureJob.h"
+#include "SpokenVoice.h"
 #include "TextRenderer.h"
 #include "TuneComposer.h"
-#include "VoiceSynth.h"
 
 namespace fs = std::filesystem;
 
@@ -93,11 +93,10 @@ void AssetGenerator::makeSound(const ManifestEntry& entry) {
                                                settingNumber(entry, "pitch", 1), seed),
                            prepare(entry.folder() + "/" + entry.path), 64);
     } else if (entry.recipe == "voice") {
-        auto melody = VoiceSynth::melodyNamed(
-            entry.settings.count("melody") ? entry.settings.at("melody") : "");
-        Mp3Encoder::encode(VoiceSynth::speak(settingText(entry, "say"),
-                                             settingNumber(entry, "pitch", 140), melody, seed),
-                           prepare(entry.folder() + "/" + entry.path), 64);
+        std::string path = prepare(entry.folder() + "/" + entry.path);
+        auto melody = entry.settings.count("melody") ? entry.settings.at("melody") : "statement";
+        Mp3Encoder::encode(
+            SpokenVoice::speak(settingText(entry, "say"), melody, path + ".speech.wav"), path, 64);
     } else if (entry.recipe == "tune") {
         Mp3Encoder::encode(TuneComposer::compose(settingText(entry, "style"), seed),
                            prepare(entry.folder() + "/" + entry.path), 96);

@@ -1,8 +1,5 @@
 #include "Mp3Encoder.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-extern char** environ;
+#include "Command.h"
 
 namespace {
 
@@ -40,18 +37,9 @@ void writeWav(const Pcm& pcm, const std::string& path) {
 void Mp3Encoder::encode(const Pcm& pcm, const std::string& mp3Path, int kilobitsPerSecond) {
     std::string wavPath = mp3Path + ".wav";
     writeWav(pcm, wavPath);
-    std::string bitrate = std::to_string(kilobitsPerSecond);
     // Constant bit rate, no replay-gain scan: the same samples always give the same bytes.
-    std::vector<std::string> arguments{"lame", "--quiet", "--noreplaygain", "-m",   "m",
-                                       "-b",   bitrate,   wavPath,          mp3Path};
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    int spawned = posix_spawnp(&child, "lame", nullptr, nullptr, argv.data(), environ);
-    int status = 0;
-    bool ok = spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-              WEXITSTATUS(status) == 0;
+    bool ok = Command::run({"lame", "--quiet", "--noreplaygain", "-m", "m", "-b",
+                            std::to_string(kilobitsPerSecond), wavPath, mp3Path});
     std::remove(wavPath.c_str());
     if (!ok)
         throw std::runtime_error("lame failed to encode " + mp3Path +
