@@ -1,0 +1,53 @@
+#include "scenes/field/UsableItemView.h"
+
+#include <algorithm>
+
+#include "data/ItemData.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "ui/StretchedSprite.h"
+
+namespace {
+
+constexpr const char* kFont = "fonts/keifont.ttf";
+
+}  // namespace
+
+void UsableItemView::initView(const ItemData* item, int count) {
+    itemId = item->serialId;
+    const engine::Size size = getContentSize();
+
+    // The icon fits a box of 0.6 x the view without losing its proportions.
+    engine::Sprite* icon = engine::Sprite::create(item->imageName);
+    const engine::Size box(size.width * 0.6f, size.height * 0.6f);
+    const engine::Size picture = icon->getContentSize();
+    if (picture.width > 0 && picture.height > 0) {
+        icon->setScale(std::min(box.width / picture.width, box.height / picture.height));
+    } else {
+        StretchedSprite::stretch(icon, box);
+    }
+    icon->setAnchorPoint({0, 0});
+    icon->setPosition(size.width * 0.2f, size.height * 0.2f);
+    addChild(icon, kIconTag, kIconTag);
+
+    engine::Label* countLabel = engine::Label::createWithTTF(std::to_string(count), kFont, 22);
+    countLabel->setTextColor(engine::Color4B(120, 40, 80, 255));
+    countLabel->setAnchorPoint({0, 0});
+    countLabel->setPosition(size.width * 0.15f, size.height * 0.15f);
+    addChild(countLabel, kCountTag, kCountTag);
+
+    engine::Label* effect = engine::Label::createWithTTF(
+        item->effectLabel, kFont, 18, engine::Size(), engine::TextHAlignment::Center);
+    effect->setTextColor(engine::Color4B(200, 60, 120, 220));
+    effect->setAnchorPoint({0.5f, 0});
+    effect->setPosition(size.width * 0.5f, size.height * 1.02f);
+    addChild(effect, kEffectTag, kEffectTag);
+}
+
+void UsableItemView::updateCountLabel(int count) {
+    static_cast<engine::Label*>(getChildByTag(kCountTag))->setString(std::to_string(count));
+}
+
+std::string UsableItemView::getCountText() const {
+    return static_cast<const engine::Label*>(getChildByTag(kCountTag))->getString();
+}
