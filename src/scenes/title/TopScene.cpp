@@ -61,7 +61,7 @@ bool TopScene::initScene(int mode) {
     addChild(logo, kTagLogo, kTagLogo);
 
     engine::Label* version = engine::Label::createWithTTF(
-        "ver " + SysUtilNativeBridge::getVersionNo(), "fonts/keifont.ttf", 24, {60, 40});
+        "ver " + SysUtilNativeBridge::getVersionNo(), "fonts/keifont.ttf", 24);
     version->setAnchorPoint({1, 0});
     version->setPosition(630, logoY + 230);
     version->setTextColor(engine::Color4B(30, 30, 30, 255));
