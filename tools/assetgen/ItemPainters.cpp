@@ -238,34 +238,67 @@ void fragment(PictureJob& job) {
 }
 
 // One geta: the sole with its two teeth and the thong.
-void getaShape(Canvas& c, float cx, float cy, float angle, const Rgba& wood) {
+// One geta: the sole with its two teeth and the thong, finished in its material.
+// finish: wood, grain, metal, rivets, stripes, sparkle, bolts, flames, crystal, gold.
+void getaShape(Canvas& c, float cx, float cy, float angle, const Rgba& wood,
+               const std::string& finish) {
+    auto turn = [&](const Shape& s) { return s.rotated(angle, cx, cy); };
     auto sole = Shape::rect(cx - 38, cy - 12, 76, 16, 6);
     auto teeth =
         Shape::rect(cx - 30, cy + 4, 12, 14, 2).unite(Shape::rect(cx + 18, cy + 4, 12, 14, 2));
-    c.fill(sole.unite(teeth).rotated(angle, cx, cy), outlineInk);
-    c.fill(Shape::rect(cx - 35, cy - 9, 70, 10, 4).rotated(angle, cx, cy),
-           Paint::linear(0, cy - 10, wood.lighter(0.25f), 0, cy + 2, wood));
-    c.fill(Shape::rect(cx - 27, cy + 4, 6, 11, 1)
-               .unite(Shape::rect(cx + 21, cy + 4, 6, 11, 1))
-               .rotated(angle, cx, cy),
-           wood.darker(0.2f));
+    c.fill(turn(sole.unite(teeth)), outlineInk);
+    auto top = Shape::rect(cx - 35, cy - 9, 70, 10, 4);
+    c.fill(turn(top), Paint::linear(0, cy - 10, wood.lighter(0.25f), 0, cy + 2, wood));
+    c.fill(
+        turn(Shape::rect(cx - 27, cy + 4, 6, 11, 1).unite(Shape::rect(cx + 21, cy + 4, 6, 11, 1))),
+        wood.darker(0.2f));
+    Rgba light{1, 1, 1, 0.7f};
+    if (finish == "grain") {
+        for (int i = 0; i < 3; ++i)
+            c.fill(turn(Shape::capsule(cx - 30 + i * 4, cy - 5 + i * 2, cx + 28, cy - 6 + i * 2,
+                                       0.6f)),
+                   wood.darker(0.35f));
+    } else if (finish == "metal" || finish == "sparkle") {
+        c.fill(turn(Shape::rect(cx - 32, cy - 8, 64, 2.5f, 1)), light);
+    } else if (finish == "rivets" || finish == "bolts") {
+        for (float x : {-28.f, -10.f, 10.f, 28.f})
+            c.fill(turn(Shape::circle(cx + x, cy - 4, finish == "bolts" ? 2.6f : 1.8f)),
+                   wood.darker(0.45f));
+    } else if (finish == "stripes") {
+        for (float x : {-20.f, 0.f, 20.f})
+            c.fill(turn(Shape::rect(cx + x - 2, cy - 9, 4, 10)), wood.darker(0.3f));
+    } else if (finish == "flames") {
+        for (float x : {-24.f, -4.f, 16.f})
+            c.fill(turn(Shape::polygon(
+                       {{cx + x, cy + 1}, {cx + x + 4, cy - 9}, {cx + x + 8, cy + 1}})),
+                   Rgba::hex("ffe040"));
+    } else if (finish == "crystal") {
+        for (float x : {-26.f, -6.f, 14.f})
+            c.fill(turn(Shape::polygon(
+                       {{cx + x, cy - 9}, {cx + x + 10, cy - 9}, {cx + x + 5, cy + 1}})),
+                   light);
+    } else if (finish == "gold") {
+        c.fill(turn(Shape::star(cx, cy - 4, 5, 2, 5)), Rgba::hex("fff8c0"));
+    }
+    if (finish == "sparkle" || finish == "crystal" || finish == "gold")
+        c.fill(Shape::star(cx + 30, cy - 18, 6, 2, 4), Rgba{1, 1, 1, 1});
     auto thong = Shape::capsule(cx - 22, cy - 10, cx + 6, cy - 26, 2.5f)
                      .unite(Shape::capsule(cx + 22, cy - 10, cx + 6, cy - 26, 2.5f));
-    c.fill(thong.rotated(angle, cx, cy), Rgba::hex("d03030"));
+    c.fill(turn(thong), finish == "gold" ? Rgba::hex("8020a0") : Rgba::hex("d03030"));
 }
 
 void geta(PictureJob& job) {
     Canvas& c = job.canvas;
     c.useDesignBox(100, 96);
     Rgba wood = job.colour("colour", Rgba::hex("c8a070"));
-    std::string view = job.setting("view", "show");
+    std::string view = job.setting("view", "show"), finish = job.setting("finish", "wood");
     int level = static_cast<int>(job.number("level", 1));
     if (level >= 8)
         c.fill(Shape::circle(50, 50, 46),
                Paint::radial(50, 50, 46, wood.lighter(0.5f).withAlpha(0.6f), wood.withAlpha(0)));
     if (view == "show") {
-        getaShape(c, 40, 62, -8, wood.darker(0.1f));
-        getaShape(c, 58, 54, 6, wood);
+        getaShape(c, 40, 62, -8, wood.darker(0.1f), finish);
+        getaShape(c, 58, 54, 6, wood, finish);
     } else {
         bool rising = view == "start";
         // Motion lines behind the flying geta.
@@ -275,7 +308,7 @@ void geta(PictureJob& job) {
                                   rising ? y + 50 : y - 6, 2),
                    Rgba{1, 1, 1, 0.7f});
         }
-        getaShape(c, 55, 48, rising ? -30 : 35, wood);
+        getaShape(c, 55, 48, rising ? -30 : 35, wood, finish);
     }
 }
 
