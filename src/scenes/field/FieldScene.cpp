@@ -29,10 +29,14 @@
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
 #include "save/VolatileData.h"
+#include "scenes/field/FieldBattleEntry.h"
 #include "scenes/field/FieldBgLayer.h"
+#include "scenes/field/FieldEventStarter.h"
 #include "scenes/field/FieldIntervalRules.h"
 #include "scenes/field/FieldMainLayer.h"
 #include "scenes/field/FieldObjIconView.h"
+#include "scenes/field/FieldParamUpDialog.h"
+#include "scenes/field/FieldPrizeGetView.h"
 #include "scenes/field/SizedSprite.h"
 #include "scenes/title/TopScene.h"
 #include "ui/FieldCommentPastLayer.h"
@@ -204,6 +208,18 @@ void FieldScene::actionCtrl(float) {
     checkInterval();
     checkStatusLayerAction();
     updateCommentView();
+    updateParamUpDialog();
+    prizeAction();
+}
+
+void FieldScene::updateParamUpDialog() {
+    if (auto* dialog = dynamic_cast<FieldParamUpDialog*>(getChildByTag(kTagParamUp)))
+        dialog->action();
+}
+
+void FieldScene::prizeAction() {
+    auto* view = dynamic_cast<FieldPrizeGetView*>(getChildByTag(kTagPrizeGet));
+    if (view != nullptr && view->isVisible()) view->action();
 }
 
 void FieldScene::checkStatusLayerAction() {
@@ -263,6 +279,7 @@ int FieldScene::checkFieldObjAppear(int64_t elapsedSeconds) {
     if (count > 0) return count;
     if (isFirstEmptyCheck) {
         isFirstEmptyCheck = false;
+        checkADConfirm();
         if (!isAdConfirmShown) showFullScreenAd();
     }
     return 0;
@@ -337,6 +354,7 @@ void FieldScene::initFieldObjs() {
         createStageIcons();
         sendServerRequests();
     }
+    checkNewPrize();
     if (isAreaSet) gameResume();
     if (!eventShown) {
         const std::string saved = player.getSavedAreaName();
@@ -412,11 +430,8 @@ void FieldScene::createStageIcons() {
     for (FieldObjData* object : stageData->Objs) mainLayer->createFieldObjIcon(object);
 }
 
-bool FieldScene::showEvent(const std::string& eventId, float) {
-    SaveData& player = save();
-    if (player.availableEventIDList.count(eventId) == 0) return false;
-    // An event counts as seen from its start.
-    player.finishedEventIDList.insert(eventId);
+bool FieldScene::showEvent(const std::string& eventId, float delay) {
+    if (!FieldEventStarter::showEvent(this, eventId, delay)) return false;
     isEventPlaying = true;
     return true;
 }
@@ -470,6 +485,13 @@ void FieldScene::changeToBonusScene() {
 }
 
 void FieldScene::changeToSubGameScene() {
+    if (selectedIcon == nullptr) return;
+    if (!FieldBattleEntry::hasEnoughStamina(*selectedIcon->getObjData())) {
+        dispErrModal(kErrStaminaShort);
+        return;
+    }
+    selectedIcon->startTupEffect();
+    playEffect(kSceneChangeSound);
     stayOnField();
 }
 

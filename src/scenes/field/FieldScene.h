@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "bridges/LocationNativeBridgeDelegate.h"
+#include "bridges/MaioAdNativeBridgeDelegate.h"
 #include "engine/KeyCode.h"
 #include "engine/Scene.h"
 #include "engine/Vec2.h"
 #include "net/DuvNetWorkerDelegate.h"
+#include "scenes/field/FieldEventMainLayerDelegate.h"
+#include "scenes/field/FieldPrizeGetViewDelegate.h"
+#include "scenes/field/FieldUseItemPanelLayerDelegate.h"
 #include "ui/HowtoDispLayerDelegate.h"
 #include "ui/ModalLayerDelegate.h"
 
@@ -33,7 +37,11 @@ class FieldScene : public engine::Scene,
                    public ModalLayerDelegate,
                    public HowtoDispLayerDelegate,
                    public LocationNativeBridgeDelegate,
-                   public DuvNetWorkerDelegate {
+                   public FieldPrizeGetViewDelegate,
+                   public FieldEventMainLayerDelegate,
+                   public DuvNetWorkerDelegate,
+                   public MaioAdNativeBridgeDelegate,
+                   public FieldUseItemPanelLayerDelegate {
   public:
     // Where the player comes from (the argument of initScene).
     static constexpr int kEntryTitle = 0;
@@ -98,6 +106,8 @@ class FieldScene : public engine::Scene,
     void checkStatusLayerAction();
     void updateCommentView();
     void putNewComment(const std::string& text);
+    void updateParamUpDialog();
+    void prizeAction();
 
     // --- area and objects ---
     void LocationNativeBridgeGetCurrentLocationResult(const std::string& areaName) override;
@@ -116,8 +126,23 @@ class FieldScene : public engine::Scene,
 
     // --- story events ---
     bool showEvent(const std::string& eventId, float delay);
-    void FieldEventMainLayerFinishEvent(const std::string& eventId);
+    void FieldEventMainLayerFinishEvent(const std::string& eventId) override;
     bool isEventPlayingNow() const { return isEventPlaying; }
+
+    // --- prizes, items and video offers ---
+    void checkNewPrize();
+    void FieldPrizeGetViewOnTupView(int tag) override;
+    bool isPrizeShowingNow() const { return isPrizeShowing; }
+    void FieldUseItemPanelLayerOnTupItem(const std::string& itemId, engine::Node* view) override;
+    void useItem(const std::string& itemId, engine::Node* view);
+    void checkADConfirm();
+    void checkStaminaADConfirm();
+    void showAdMovie();
+    void MaioAdNativeBridgeDelegateFinishAdMovie() override;
+    bool isAdOfferMade() const { return isAdConfirmShown; }
+
+    // --- enemies ---
+    void dispEnemyDetailDialog(FieldObjData* object);
 
     // --- input ---
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);

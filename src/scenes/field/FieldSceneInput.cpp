@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kObjTypeDust = 1;
+constexpr int kObjTypeEnemy = 2;
 constexpr int kObjTypeSubEnemy = 3;
 constexpr int kObjTypeFamily = 4;
 
@@ -100,6 +101,9 @@ void FieldScene::startSelectedObject(FieldObjIconView* icon) {
         case kObjTypeFamily:
             icon->startTupEffect();
             afterDelay(1, [this] { changeToBonusScene(); });
+            break;
+        case kObjTypeEnemy:
+            dispEnemyDetailDialog(object);
             break;
         case kObjTypeSubEnemy:
             afterDelay(1, [this] { changeToSubGameScene(); });
@@ -181,7 +185,11 @@ bool FieldScene::ModalLayerOnTupButton(int buttonIndex, int dialogTag) {
     constexpr int kButtonOk = ModalLayer::kOK;
     switch (dialogTag) {
         case kTagAdConfirm:
-            if (buttonIndex != kButtonOk) showFullScreenAd();
+            if (buttonIndex == kButtonOk) {
+                showAdMovie();
+            } else {
+                showFullScreenAd();
+            }
             break;
         case kTagEnemyDetail:
             if (buttonIndex == kButtonOk) {
@@ -198,6 +206,8 @@ bool FieldScene::ModalLayerOnTupButton(int buttonIndex, int dialogTag) {
                 if (errModalType == kErrNoArea) {
                     LocationNativeBridge::getCurrentLocation();
                     isAreaSet = false;
+                } else if (errModalType == kErrStaminaShort) {
+                    checkStaminaADConfirm();
                 }
             }
             break;

@@ -9,12 +9,12 @@
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
+#include "scenes/field/FieldEnemyChooser.h"
 #include "scenes/field/FieldMainLayer.h"
 #include "scenes/field/FieldScene.h"
 
 namespace {
 
-constexpr int kTypeDust = 1;
 constexpr int kTypeEnemy = 2;
 constexpr int kTypeSubEnemy = 3;
 constexpr int kTypeFamily = 4;
@@ -68,31 +68,11 @@ FamilyCharaData* FieldScene::getFamilyCharaData() {
 }
 
 EnemyData* FieldScene::getNextEnemyData(const std::string& id) {
-    const MainData& data = master();
-    if (!id.empty()) return data.getEnemyDataBySerialId(id);
-    const SaveData& player = save();
-    for (EnemyData* enemy : data.enemies) {
-        if (player.availableEnemies.count(enemy->serialId) > 0 &&
-            (stageData == nullptr || stageData->DfEnemies.count(enemy->serialId) == 0)) {
-            return enemy;
-        }
-    }
-    return nullptr;
+    return FieldEnemyChooser::getNextEnemyData(id, stageData);
 }
 
 EnemyData* FieldScene::getNextSubEnemyData(const std::string& id) {
-    const MainData& data = master();
-    if (!id.empty()) return data.getEnemyDataBySerialId(id);
-    const SaveData& player = save();
-    std::vector<EnemyData*> candidates;
-    for (EnemyData* enemy : data.enemies) {
-        if (enemy->gameObjType == kTypeSubEnemy &&
-            player.availableEnemies.count(enemy->serialId) > 0) {
-            candidates.push_back(enemy);
-        }
-    }
-    if (candidates.empty()) return nullptr;
-    return candidates[randomNumber() % candidates.size()];
+    return FieldEnemyChooser::getNextSubEnemyData(id);
 }
 
 int FieldScene::drawObjectKind(int mode, int objectCount) {

@@ -7,7 +7,11 @@
 #include "host/ImobileSdkAds.h"
 #include "net/CommonWaitingLayer.h"
 #include "save/SaveData.h"
+#include "scenes/field/FieldEnemyDetailView.h"
+#include "scenes/field/FieldEventMainLayer.h"
+#include "scenes/field/FieldParamUpDialog.h"
 #include "scenes/field/FieldScene.h"
+#include "scenes/field/FieldUseItemPanelLayer.h"
 #include "ui/ADConfirmDialog.h"
 #include "ui/FieldCommentPastLayer.h"
 #include "ui/GameHeaderLayer.h"
@@ -101,6 +105,12 @@ void FieldScene::buildPanels() {
     feed->initView();
     addChild(feed, kTagComment, kTagComment);
 
+    FieldUseItemPanelLayer* items =
+        placed(FieldUseItemPanelLayer::create(), layout.itemPanel, layout.panelScale);
+    items->setDelegate(this);
+    items->initView();
+    addChild(items, kTagItemPanel, kTagItemPanel);
+
     TupPointLayer* marker = TupPointLayer::create();
     marker->setContentSize(getContentSize());
     marker->initView();
@@ -123,7 +133,26 @@ void FieldScene::buildDialogs() {
     offer->setDisableLayer(engine::Color4F(1, 1, 1, 0.8f));
     addChild(offer, kTagAdConfirm, kTagAdConfirm);
 
+    FieldEnemyDetailView* enemyDetail = FieldEnemyDetailView::create();
+    enemyDetail->initView();
+    enemyDetail->setDelegate(this);
+    addChild(enemyDetail, kTagEnemyDetail, kTagEnemyDetail);
+
+    FieldParamUpDialog* paramUp = FieldParamUpDialog::create();
+    paramUp->initView();
+    paramUp->setDelegate(this);
+    paramUp->setDisableLayer();
+    addChild(paramUp, kTagParamUp, kTagParamUp);
+
     const engine::Size size = getContentSize();
+    FieldEventMainLayer* events = FieldEventMainLayer::create();
+    events->setContentSize(size);
+    events->setAnchorPoint({0, 0});
+    events->setPosition(0, 0);
+    events->setDelegate(this);
+    events->initView();
+    addChild(events, kTagEventLayer, kTagEventLayer);
+
     CommonWaitingLayer* waiting =
         CommonWaitingLayer::create(engine::Color4B(0, 0, 0, 0), size.width, size.height);
     waiting->setVisible(false);
