@@ -44,11 +44,20 @@ void Figures::zabbo(Canvas& c, float cx, float ground, float size, const std::st
                skinTone.darker(0.1f));  // the flat hand of the retort
     float hx = X(50), hy = Y(30), r = 17 * s;
     c.fill(Shape::circle(hx, hy, r), skinTone);
-    // Side hair round a bald crown.
-    c.fill(Shape::ellipse(hx - r * 0.9f, hy + r * 0.05f, r * 0.25f, r * 0.45f)
-               .unite(Shape::ellipse(hx + r * 0.9f, hy + r * 0.05f, r * 0.25f, r * 0.45f)),
-           Rgba::hex("5a4a40"));
+    // Tufts of side hair round a bald crown, with three brave strands combed over the top.
+    Rgba hair = Rgba::hex("5a4a40");
+    for (float side : {-1.f, 1.f})
+        for (int puff = 0; puff < 3; ++puff)
+            c.fill(Shape::circle(hx + side * r * (0.86f + puff * 0.04f),
+                                 hy - r * 0.12f + puff * r * 0.2f, r * 0.17f),
+                   hair);
     c.fill(Shape::ellipse(hx - r * 0.3f, hy - r * 0.62f, r * 0.3f, r * 0.12f), Rgba{1, 1, 1, 0.5f});
+    if (!back)
+        for (int strand = 0; strand < 3; ++strand) {
+            float y = hy - r * (0.78f - strand * 0.14f);
+            c.fill(Shape::capsule(hx - r * 0.5f, y + r * 0.1f, hx + r * 0.45f, y, r * 0.022f),
+                   hair);
+        }
     if (back) {  // the back of his head: hair round the nape, the bald crown shining above
         c.fill(Shape::circle(hx, hy, r).intersect(Shape::rect(hx - r, hy + r * 0.05f, 2 * r, r)),
                Rgba::hex("5a4a40"));
@@ -58,6 +67,15 @@ void Figures::zabbo(Canvas& c, float cx, float ground, float size, const std::st
         return;
     }
     float ey = hy + r * 0.05f;
+    // Eyebrows: raised in surprise, knitted in trouble, level otherwise.
+    float browLift = mood == "shock" || mood == "excited" ? 0.1f : 0;
+    float browTilt =
+        mood == "ng" || mood == "aseri" || mood == "dizzy" || mood == "yareyare" ? 0.08f : 0;
+    for (float side : {-1.f, 1.f})
+        c.fill(Shape::capsule(hx + side * r * 0.22f, ey - r * (0.27f + browLift) - browTilt * r,
+                              hx + side * r * 0.5f, ey - r * (0.27f + browLift) + browTilt * r,
+                              r * 0.045f),
+               hair);
     for (float sx : {-1.f, 1.f}) {
         float ex = hx + sx * r * 0.36f;
         if (mood == "happy" || mood == "excited")
