@@ -315,3 +315,28 @@ TEST(FieldSceneStory, TheEndOfAnEventPutsItsEnemyOnAClearedField) {
         EXPECT_FALSE(field->isEventPlayingNow());
     }
 }
+
+TEST(FieldSceneStory, TheFirstLookAtE02TellsItsStoryOnce) {
+    FieldTestWorld world;
+    for (const char* id : {"ev01", "ev02", "ev03", "ev04", "ev05"}) {
+        world.save().finishedEventIDList.insert(id);
+        world.save().availableEventIDList.insert(id);
+    }
+    FieldScene* field = world.enterField(world.stage());
+    field->putNewFieldObject(1, 2, "e02");
+    const FieldObjData* enemy = world.stage()->Objs.front();
+    auto* dialog = static_cast<ModalLayer*>(field->getChildByTag(FieldScene::kTagEnemyDetail));
+
+    world.runner.tap({static_cast<float>(enemy->posx), static_cast<float>(enemy->posy)});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(field->isEventPlayingNow());
+    EXPECT_EQ(world.save().finishedEventIDList.count("ev06"), 1u);
+
+    world.runner.advance(60);  // the story plays to its end over the dialog
+    ASSERT_FALSE(field->isEventPlayingNow());
+    dialog->menuCloseCallback(nullptr, ModalLayer::kCancel);
+    EXPECT_EQ(field->getSelectedIcon(), nullptr);
+    world.runner.tap({static_cast<float>(enemy->posx), static_cast<float>(enemy->posy)});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(field->isEventPlayingNow());
+}
