@@ -40,6 +40,9 @@ void button(PictureJob& job) {
                                {cx + unit * 0.24f, cy - unit * 0.12f},
                                {cx - unit * 0.14f, cy + 0.04f * unit}}),
                ink);
+    } else if (icon == "star") {
+        c.fill(Shape::star(cx, cy - unit * 0.12f, unit * 0.3f, unit * 0.13f, 5),
+               Rgba::hex("fff6a0"));
     } else if (icon == "run") {
         c.fill(Shape::polygon({{cx + unit * 0.22f, cy - unit * 0.12f},
                                {cx - unit * 0.05f, cy - unit * 0.3f},
