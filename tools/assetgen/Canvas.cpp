@@ -20,10 +20,6 @@ void Canvas::useDesignWindow(float left, float top, float windowWidth, float win
     offsetY = (pixelHeight - windowHeight * scale) / 2 - top * scale;
 }
 
-void Canvas::usePixels() {
-    scale = 1, offsetX = offsetY = 0;
-}
-
 void Canvas::blend(int x, int y, const Rgba& colour, float coverage) {
     float alpha = colour.a * coverage;
     if (alpha <= 0) return;
@@ -95,10 +91,8 @@ void Canvas::text(TextRenderer& renderer, const std::string& words, const TextSt
 
     auto stamp = [&](SDL_Surface* surface, const Rgba& colour, float top) {
         if (!surface) return;
-        float left = style.align == TextStyle::Align::left    ? centreX - boxWidth / 2
-                     : style.align == TextStyle::Align::right ? centreX + boxWidth / 2 - surface->w
-                                                              : centreX - surface->w / 2.f;
-        int x0 = static_cast<int>(std::lround(left)), y0 = static_cast<int>(std::lround(top));
+        int x0 = static_cast<int>(std::lround(centreX - surface->w / 2.f)),
+            y0 = static_cast<int>(std::lround(top));
         SDL_LockSurface(surface);
         for (int y = 0; y < surface->h; ++y) {
             auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;

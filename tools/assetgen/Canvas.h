@@ -24,9 +24,6 @@ class Canvas {
     }
     // Draw the given window of the drawing units, scaled uniformly to fit and centred (a close-up).
     void useDesignWindow(float left, float top, float windowWidth, float windowHeight);
-    // Draw in pixels again.
-    void usePixels();
-    float designWidth() const { return pixelWidth / scale; }
     float designHeight() const { return pixelHeight / scale; }
 
     void fill(const Shape& shape, const Paint& paint);

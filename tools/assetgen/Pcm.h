@@ -11,7 +11,6 @@ struct Pcm {
 
     explicit Pcm(float seconds) : samples(static_cast<size_t>(seconds * rate), 0.f) {}
 
-    float seconds() const { return static_cast<float>(samples.size()) / rate; }
     // Adds a sample, wrapping past the end when the sound loops (so a tail runs into the start).
     void add(long index, float value, bool wrap);
     // Scales the loudest sample to the given peak.

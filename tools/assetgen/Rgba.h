@@ -8,9 +8,6 @@ struct Rgba {
     float r = 0, g = 0, b = 0, a = 1;
 
     static Rgba hex(const std::string& text);  // "rrggbb" or "rrggbbaa", with or without '#'
-    static Rgba bytes(int r, int g, int b, int a = 255) {
-        return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
-    }
 
     Rgba withAlpha(float alpha) const { return {r, g, b, alpha}; }
     Rgba mix(const Rgba& other, float t) const;
