@@ -1,0 +1,172 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/Image.h"
+#include "gameserver/GameServer.h"
+#include "net/DecoReply.h"
+#include "net/DuvNetWorker.h"
+#include "net/DuvNetWorkerDelegate.h"
+#include "net/GameServerApi.h"
+#include "save/SaveData.h"
+#include "scenes/field/FieldDecoration.h"
+#include "scenes/fieldviews/FieldViewsWorld.h"
+#include "util/DuvUtils.h"
+
+namespace {
+
+// A picture of one colour as PNG bytes, as the server sends it.
+std::string pngBytes(int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 220, 255, 255));
+    engine::Image* image = engine::Image::create();
+    image->initWithSurface(surface);
+    const std::string path = engine::FileUtils::getInstance().getWritablePath() + "served.png";
+    std::string error;
+    image->saveToFile(path, engine::ImageFormat::Png, error);
+    std::string bytes = engine::FileUtils::getInstance().getContents(path).value_or("");
+    engine::FileUtils::getInstance().removeFile(path);
+    return bytes;
+}
+
+// Stands for the field scene as the network worker's delegate.
+class DecorationField : public DuvNetWorkerDelegate {
+  public:
+    DecorationField(DuvNetWorker& worker, const GameServerApi& server)
+        : worker_(worker), server_(server) {}
+    void DuvNetWorkerResponseBack(int tag, std::string body) override {
+        if (tag == GameServerApi::kTagDeco) {
+            ++replies;
+            FieldDecoration::decoGetProcess(DecoReply::read(body), worker_, server_, this);
+        }
+    }
+    void DuvNetWorkerResponseImage(engine::Image* image, int index) override {
+        FieldDecoration::DuvNetWorkerResponseImage(image, index);
+        ++pictures;
+    }
+    void DuvNetWorkerFailed() override { ++failures; }
+
+    int replies = 0;
+    int pictures = 0;
+    int failures = 0;
+
+  private:
+    DuvNetWorker& worker_;
+    const GameServerApi& server_;
+};
+
+class FieldViewsDecoration : public ::testing::Test {
+  protected:
+    FieldViewsDecoration() {
+        server.addPicture(GameServer::kDecoFieldPicture, pngBytes(320, 480));
+        server.addPicture(GameServer::kDecoCenterPicture, pngBytes(240, 300));
+        server.addPicture(GameServer::kDecoSnowPicture, pngBytes(16, 16));
+        server.start();
+        api = std::make_unique<GameServerApi>(server.getBaseUrl());
+        receiver = std::make_unique<DecorationField>(worker, *api);
+    }
+    ~FieldViewsDecoration() override {
+        delete world.save().getDecoData();
+        world.save().setDecoData(nullptr);
+    }
+
+    // The decoration reply the server gives, shown on the days of `dates`.
+    void serveDecoration(const std::string& id, const std::string& dates,
+                         const std::string& center = GameServer::kDecoCenterPicture) {
+        server.setReply(
+            GameServer::Endpoint::Deco,
+            {200,
+             GameServer::listReply(R"([{"deco_id":")" + id +
+                                   R"(","deco_on":"1","snow_on":"1","field_image":")" +
+                                   GameServer::kDecoFieldPicture + R"(","center_image":")" +
+                                   center + R"(","snow_pattern":")" + GameServer::kDecoSnowPicture +
+                                   R"(","exec_date":")" + dates + R"("}])"),
+             {}});
+    }
+    // Asks for the decoration as the field does and lets the reply and the `expectedPictures`
+    // pictures it asks for come in.
+    void fetchDecoration(int expectedPictures) {
+        worker.setDelegate(receiver.get());
+        worker.sendRequest(api->decoRequest("app", "eng"));
+        const int replies = receiver->replies + 1;
+        const int pictures = receiver->pictures + expectedPictures;
+        for (int frame = 0; frame < 3000; ++frame) {
+            world.runner->stepFrame();
+            if (receiver->replies >= replies && receiver->pictures >= pictures) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        world.runner->stepFrames(3);  // the files are written at the start of a frame
+    }
+    int pictureRequests() const {
+        int count = 0;
+        for (const ReceivedRequest& request : server.getReceivedRequests()) {
+            if (request.method == "GET") ++count;
+        }
+        return count;
+    }
+
+    FieldViewsWorld world;
+    // The client goes before the server, so that no kept connection holds the server up.
+    GameServer server;
+    engine::HttpClient client;
+    DuvNetWorker worker{client};
+    std::unique_ptr<GameServerApi> api;
+    std::unique_ptr<DecorationField> receiver;
+};
+
+TEST_F(FieldViewsDecoration, DownloadedDecorationIsTheFieldsLookOnlyOnItsDays) {
+    const std::string today = DuvUtils::getFormattedDate();
+    serveDecoration("winter", "2001/01/01|" + today);
+    fetchDecoration(3);
+    DecoData* deco = world.save().getDecoData();
+    ASSERT_NE(deco, nullptr);
+    EXPECT_TRUE(deco->isCorrectDecoData());
+    const std::string background = FieldDecoration::dueFieldImagePath();
+    ASSERT_EQ(background, engine::FileUtils::getInstance().getWritablePath() +
+                              FieldDecoration::kFieldImageFile);
+    engine::Image* picture = engine::Image::createWithImageFile(background);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getWidth(), 640);
+    EXPECT_EQ(picture->getHeight(), 960);
+    EXPECT_NE(FieldDecoration::dueCenterImagePath(), "");
+    EXPECT_NE(FieldDecoration::dueSnowPatternPath(), "");
+
+    // The next day is not in its list: the built-in looks come back, the files stay.
+    world.runner->moveClock(24 * 3600);
+    EXPECT_EQ(FieldDecoration::dueFieldImagePath(), "");
+    EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(background));
+}
+
+TEST_F(FieldViewsDecoration, TheSameCompleteDecorationIsNotDownloadedAgainButANewOneIs) {
+    serveDecoration("winter", DuvUtils::getFormattedDate());
+    fetchDecoration(3);
+    ASSERT_EQ(pictureRequests(), 3);
+    fetchDecoration(0);
+    EXPECT_EQ(pictureRequests(), 3);
+
+    serveDecoration("spring", DuvUtils::getFormattedDate());
+    fetchDecoration(3);
+    EXPECT_EQ(pictureRequests(), 6);
+    EXPECT_EQ(world.save().getDecoData()->getDecoId(), "spring");
+}
+
+TEST_F(FieldViewsDecoration, APictureThatNeverArrivesKeepsTheBuiltInLooks) {
+    serveDecoration("winter", DuvUtils::getFormattedDate(), "deco/missing.png");
+    fetchDecoration(2);
+    world.advance(0.5);
+    DecoData* deco = world.save().getDecoData();
+    ASSERT_NE(deco, nullptr);
+    EXPECT_EQ(deco->requestImgIndexes, std::vector<int>{FieldDecoration::kCenterImage});
+    EXPECT_FALSE(deco->isCorrectDecoData());
+    EXPECT_EQ(FieldDecoration::dueFieldImagePath(), "");
+}
+
+}  // namespace
