@@ -1,18 +1,24 @@
 #include "ui/NumberFormat.h"
 
-std::string NumberFormat::format(const std::string& text, std::initializer_list<int> numbers) {
+#include <vector>
+
+namespace {
+
+// Fills each `conversion` place with the next piece; see the header for the other places.
+std::string fillPlaces(const std::string& text, char conversion,
+                       const std::vector<std::string>& pieces) {
     std::string result;
-    const int* next = numbers.begin();
+    auto next = pieces.begin();
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%' || i + 1 == text.size()) {
             result += text[i];
             continue;
         }
-        char conversion = text[i + 1];
-        if (conversion == 'd') {
-            if (next != numbers.end()) result += std::to_string(*next++);
+        const char place = text[i + 1];
+        if (place == conversion) {
+            if (next != pieces.end()) result += *next++;
             ++i;
-        } else if (conversion == '%') {
+        } else if (place == '%') {
             result += '%';
             ++i;
         } else {
@@ -20,4 +26,17 @@ std::string NumberFormat::format(const std::string& text, std::initializer_list<
         }
     }
     return result;
+}
+
+}  // namespace
+
+std::string NumberFormat::format(const std::string& text, std::initializer_list<int> numbers) {
+    std::vector<std::string> pieces;
+    for (int number : numbers) pieces.push_back(std::to_string(number));
+    return fillPlaces(text, 'd', pieces);
+}
+
+std::string NumberFormat::formatWords(const std::string& text,
+                                      std::initializer_list<std::string> words) {
+    return fillPlaces(text, 's', std::vector<std::string>(words));
 }

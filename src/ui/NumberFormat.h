@@ -10,4 +10,7 @@
 class NumberFormat {
   public:
     static std::string format(const std::string& text, std::initializer_list<int> numbers);
+    // The same for the "%s" places of a text, filled with words (names of things).
+    static std::string formatWords(const std::string& text,
+                                   std::initializer_list<std::string> words);
 };

@@ -38,6 +38,7 @@
 #include "scenes/field/FieldParamUpDialog.h"
 #include "scenes/field/FieldPrizeGetView.h"
 #include "scenes/field/SizedSprite.h"
+#include "scenes/maingame/MainGameScene.h"
 #include "scenes/title/TopScene.h"
 #include "ui/FieldCommentPastLayer.h"
 #include "ui/GameHeaderLayer.h"
@@ -476,7 +477,18 @@ void FieldScene::changeToMainGameScene() {
         player.availableEventIDList.insert("ev03");
     }
     playEffect(kSceneChangeSound);
-    stayOnField();
+    // The tapped piece first, then the other dust of the field in its order.
+    std::vector<FieldObjData*> pieces{selectedIcon->getObjData()};
+    for (FieldObjData* object : stageData->Objs) {
+        if (object != pieces.front() && object->gameObject != nullptr &&
+            object->gameObject->gameObjType == kObjTypeDust) {
+            pieces.push_back(object);
+        }
+    }
+    MainGameScene* game = MainGameScene::create();
+    game->initScene(0, stageData, pieces);
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, game));
 }
 
 void FieldScene::changeToBonusScene() {

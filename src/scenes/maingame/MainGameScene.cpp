@@ -1,6 +1,7 @@
 #include "scenes/maingame/MainGameScene.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/GameApp.h"
 #include "bridges/GyroSensorNativeBridge.h"
@@ -23,25 +24,30 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
+#include "engine/TransitionFade.h"
 #include "save/AreaCleanRateData.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/GamePosition.h"
 #include "save/SaveData.h"
+#include "scenes/field/FieldScene.h"
 #include "scenes/maingame/MainGameDustView.h"
 #include "scenes/maingame/MainGameMainLayer.h"
 #include "scenes/maingame/MainGameNGDustView.h"
 #include "scenes/maingame/MainGamePanorama.h"
 #include "scenes/maingame/MainGameTargetObject.h"
 #include "scenes/maingame/MainGameTargetView.h"
+#include "ui/GameHeaderLayer.h"
+#include "ui/NumberFormat.h"
 #include "ui/StretchedSprite.h"
+#include "util/LocalizedString.h"
 #include "util/SceneInputListeners.h"
 
 namespace {
 
 constexpr const char* kControlStepKey = "actionCtrl";
+constexpr float kTransitionSeconds = 0.4f;
 constexpr float kControlStepSeconds = 0.1f;
-constexpr int kCapsuleParticleTag = 2001;
 constexpr int kScreenKindShort = 2;
 constexpr int kDustTypeFragment = 8;
 constexpr int kDustTypeCapsule = 9;
@@ -126,6 +132,7 @@ bool MainGameScene::initScene(int /*mode*/, FieldStageData* stage,
     ring->setPosition(0, 0);
     ring->initView(targetPositions);
     addChild(ring, kMainLayerTag, kMainLayerTag);
+    addCommentFeed();
 
     for (const FieldObjData* obj : gameObjs) {
         for (const std::string& picture : dustOf(obj)->images) {
@@ -136,9 +143,11 @@ bool MainGameScene::initScene(int /*mode*/, FieldStageData* stage,
         }
     }
 
+    addPanels();
     addEscapeButton();
     SceneInputListeners::attach(this);
     addNgDustView();
+    addFlashLayer();
     preloadSounds();
     return true;
 }
@@ -187,10 +196,19 @@ void MainGameScene::onEnterTransitionDidFinish() {
     gameResume();
     // The field always hands over the tapped piece; an empty list simply finishes at once.
     nextChallenge();
+    if (stageData != nullptr) {
+        const AreaCleanRateData* area = findCleanArea();
+        getHeader()->setAreaCleanRate(stageData->areaName, area != nullptr ? area->cleanRate : 0);
+    }
     updateMainViewByRotation(0);
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
-    if (!audio.isBackgroundMusicPlaying())
+    if (!audio.isBackgroundMusicPlaying()) {
         audio.playBackgroundMusic("sound/bgm_battle01.mp3", true);
+    }
+    if (app().saveData->finishedHowto.count("0") == 0) {
+        gamePause();
+        dispHowtoLayer("0");
+    }
 }
 
 void MainGameScene::onExitTransitionDidStart() {
@@ -216,6 +234,8 @@ void MainGameScene::actionCtrl(float /*dt*/) {
     const float angle = viewAngle < 0 ? static_cast<float>(viewAngle + kFullTurn) : viewAngle;
     updateMainViewByRotation(angle);
     getMainLayer()->checkTargetAction();
+    updateCommentViews();
+    checkYellCharaComment();
 }
 
 void MainGameScene::gamePause() {
@@ -314,6 +334,20 @@ int MainGameScene::checkResultType(const GameDustData* dust, const GameTargetDat
 
 void MainGameScene::successTarget(const GameDustData* dust) {
     pointGet(dust);
+    const std::string name = dust->name;
+    addCommentViewWithDelay(
+        NumberFormat::formatWords(LocalizedString("MainGameSuccessDlgMsg1", ""), {name}), 0.1f);
+    char amount[32];
+    if (dust->cleanPoint > 0) {
+        std::snprintf(amount, sizeof amount, "+%.1f%%", dust->cleanPoint / 10.0);
+        addCommentViewWithDelay(
+            std::string(LocalizedString("MainGameSuccessDlgMsg2", "")) + " " + amount, 1.1f);
+    }
+    if (dust->syscoin > 0) {
+        std::snprintf(amount, sizeof amount, "+%d", dust->syscoin);
+        addCommentViewWithDelay(
+            std::string(LocalizedString("MainGameSuccessDlgMsg3", "")) + " " + amount, 2.1f);
+    }
     playEffect("voice/voice_nice01_TASSEI02.mp3");
 }
 
@@ -333,12 +367,14 @@ void MainGameScene::pointGet(const GameDustData* dust) {
         save.setDustCleanCountDaily(save.getDustCleanCountDaily() + 1);
         save.setDustCleanCountTotal(save.getDustCleanCountTotal() + 1);
     }
-    if (dust->syscoin > 0) save.setSyscoinNum(save.syscoinNum + dust->syscoin);
-    if (dust->cleanPoint > 0 && stageData != nullptr) {
-        for (AreaCleanRateData* area : save.cleanAreas) {
-            if (area->areaName != stageData->areaName) continue;
+    if (dust->syscoin > 0) {
+        save.setSyscoinNum(save.syscoinNum + dust->syscoin);
+        getHeader()->setCoinNumberWithAction(save.syscoinNum);
+    }
+    if (dust->cleanPoint > 0) {
+        if (AreaCleanRateData* area = findCleanArea()) {
             area->cleanRate = std::clamp(area->cleanRate + dust->cleanPoint, 0, kMaxCleanRate);
-            break;
+            getHeader()->setAreaCleanRateWithAction(area->cleanRate);
         }
     }
     // After the area's rate has moved, so that a throw reaching an area-rate prize counts.
@@ -349,12 +385,13 @@ void MainGameScene::mistakeTarget(const GameDustData* dust, const GameTargetData
     showMistakeEventViews(dust, box);
 }
 
-void MainGameScene::showMistakeEventViews(const GameDustData* /*dust*/,
-                                          const GameTargetData* /*box*/) {
+void MainGameScene::showMistakeEventViews(const GameDustData* /*dust*/, const GameTargetData* box) {
     gamePause();
     auto* mark = static_cast<MainGameNGDustView*>(getChildByTag(kNgDustViewTag));
     mark->setPosition(320 - mark->getContentSize().width * 0.5f, 400);
     mark->appearAction();
+    putYellCharaComment(
+        NumberFormat::formatWords(LocalizedString("MainGameMistakeYellCmnt1", ""), {box->name}));
     runAction(
         engine::Sequence::create({engine::DelayTime::create(1.5f),
                                   engine::CallFunc::create([this] { delayedNextChallenge(); })}));
@@ -393,9 +430,17 @@ void MainGameScene::dustAppearAction(const GameDustData* dust) {
     view->appearAction();
     view->startInitAction();
 
+    putYellCharaComment(
+        NumberFormat::formatWords(LocalizedString("MainGameDustNameTxt1", ""), {dust->name}));
     if (dust->dustType == kDustTypeCapsule) {
         showCapsuleParticle({kDustRestX, kDustRestY});
         playEffect("sound/se_game_uchide01.mp3");
+    }
+    if (const GameTargetData* box = app().mainData->getGameTargetDataByDustType(dust->dustType)) {
+        const std::string intro =
+            NumberFormat::formatWords(LocalizedString("MainGameDustIntro", ""), {box->name});
+        putYellCharaComment(intro);
+        refreshYellMessage({intro});
     }
 }
 
@@ -416,6 +461,9 @@ void MainGameScene::delayedNextChallenge() {
 void MainGameScene::gameClear() {
     isCleared = true;
     gamePause();
+    runAction(
+        engine::Sequence::create({engine::DelayTime::create(1.0f),
+                                  engine::CallFunc::create([this] { showClearEventViews(); })}));
 }
 
 bool MainGameScene::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
@@ -475,6 +523,14 @@ CapsuleResultData* MainGameScene::getNextCapsuleResult() const {
     return cards[engine::RandomSource::getInstance().next() % cards.size()];
 }
 
+AreaCleanRateData* MainGameScene::findCleanArea() const {
+    if (stageData == nullptr) return nullptr;
+    for (AreaCleanRateData* area : app().saveData->cleanAreas) {
+        if (area->areaName == stageData->areaName) return area;
+    }
+    return nullptr;
+}
+
 void MainGameScene::successCapsule(const GameCapsuleData* capsule) {
     SaveData& save = *app().saveData;
     save.achievedCapsuleIDList.insert(capsule->capsuleResultId);
@@ -508,4 +564,9 @@ void MainGameScene::changeToFieldScene() {
     gamePause();
     ManageControllerNativeBridge::changeToDefaultViewController();
     removeProcessedFieldObjs();
+    FieldScene* field = FieldScene::create();
+    field->initScene(FieldScene::kEntryMainGame);
+    field->setFieldStageData(stageData);
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, field));
 }

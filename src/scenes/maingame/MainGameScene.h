@@ -8,6 +8,8 @@
 #include "engine/KeyCode.h"
 #include "engine/Scene.h"
 #include "engine/Vec2.h"
+#include "ui/HowtoDispLayerDelegate.h"
+#include "ui/ModalLayerDelegate.h"
 
 namespace engine {
 class Event;
@@ -15,6 +17,7 @@ class SpriteBatchNode;
 class Touch;
 }  // namespace engine
 
+class AreaCleanRateData;
 struct CapsuleResultData;
 struct GameCapsuleData;
 struct GameDustData;
@@ -22,6 +25,8 @@ struct GameTargetData;
 class FieldObjData;
 class FieldStageData;
 class GamePosition;
+class GameHeaderLayer;
+class MainGameCommentPasteLayer;
 class MainGameDustView;
 class MainGameMainLayer;
 
@@ -30,13 +35,26 @@ class MainGameMainLayer;
 // clean rate for the area, a wrong one or a throw that lands nowhere uses the piece up. When
 // every piece is thrown the tally shows and the player goes back to the field, where the
 // thrown pieces are gone.
-class MainGameScene : public engine::Scene, public GyroSensorNativeBridgeDelegate {
+class MainGameScene : public engine::Scene,
+                      public ModalLayerDelegate,
+                      public HowtoDispLayerDelegate,
+                      public GyroSensorNativeBridgeDelegate {
   public:
     // Children, each added with its number as z-order and tag.
     static constexpr int kMainLayerTag = 1;
     static constexpr int kNgDustViewTag = 2;
+    static constexpr int kYellCharaTag = 3;
+    static constexpr int kCommentFeedTag = 4;
+    static constexpr int kDustCountTag = 900;
     static constexpr int kDustViewTag = 1000;
+    static constexpr int kHeaderTag = 2000;
+    static constexpr int kCapsuleParticleTag = 2001;
+    static constexpr int kStatusTag = 2002;
     static constexpr int kEscapeButtonTag = 2003;
+    static constexpr int kFinishDialogTag = 2004;
+    static constexpr int kCapsuleDialogTag = 2005;
+    static constexpr int kFlashLayerTag = 2006;
+    static constexpr int kHowtoTag = 2007;
 
     // Where the offered piece waits, and where a throw starts from.
     static constexpr float kDustRestX = 258;
@@ -54,6 +72,10 @@ class MainGameScene : public engine::Scene, public GyroSensorNativeBridgeDelegat
     void onExitTransitionDidStart() override;
 
     void updateGyroParams(float x, float y, float heading) override;
+    // Button 0 of the finish dialog leads back to the field; of the capsule dialog, on with
+    // the game. Always agrees to close.
+    bool ModalLayerOnTupButton(int button, int dialogTag) override;
+    void HowtoDispLayerOnTupped(const std::string& howtoId) override;
 
     void actionCtrl(float dt);
     void gamePause();
@@ -78,6 +100,7 @@ class MainGameScene : public engine::Scene, public GyroSensorNativeBridgeDelegat
     void nextChallenge();
     void delayedNextChallenge();
     void gameClear();
+    void showClearEventViews();
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
@@ -88,7 +111,26 @@ class MainGameScene : public engine::Scene, public GyroSensorNativeBridgeDelegat
 
     CapsuleResultData* getNextCapsuleResult() const;
     void successCapsule(const GameCapsuleData* capsule);
+    // The fanfare of a card the player did not have.
+    void successCapsuleFinished();
     void showCapsuleParticle(const engine::Vec2& point);
+    // A short white flash over the whole screen.
+    void flushScreen();
+    void flushScreenFinish();
+
+    void dispHowtoLayer(const std::string& howtoId);
+
+    // Comment bubbles: at a point of the scene, at the feed's own place, or that after a delay.
+    void addCommentView(const std::string& text, const engine::Vec2& point);
+    void addCommentViewAuto(const std::string& text);
+    void addCommentViewWithDelay(const std::string& text, float seconds);
+    void updateCommentViews();
+
+    // The cheering character: its idle lines every two seconds, a line said now, and the
+    // lines it picks from (the base lines, then `lines`).
+    void checkYellCharaComment();
+    void putYellCharaComment(const std::string& text);
+    void refreshYellMessage(const std::vector<std::string>& lines);
 
     void removeProcessedFieldObjs();
     void changeToFieldScene();
@@ -104,6 +146,7 @@ class MainGameScene : public engine::Scene, public GyroSensorNativeBridgeDelegat
     const std::map<std::string, int>& getThrownDustCounts() const { return thrownDustCounts; }
     int getTotalCleanPoint() const { return totalCleanPoint; }
     int getTotalSyscoin() const { return totalSyscoin; }
+    const std::vector<std::string>& getYellLines() const { return yellLines; }
 
   protected:
     MainGameScene() = default;
@@ -111,7 +154,14 @@ class MainGameScene : public engine::Scene, public GyroSensorNativeBridgeDelegat
   private:
     void addEscapeButton();
     void addNgDustView();
+    void addCommentFeed();
+    void addPanels();
+    void addFlashLayer();
     void preloadSounds();
+    GameHeaderLayer* getHeader() const;
+    // The area's clean-rate record, or nothing when the area has none.
+    AreaCleanRateData* findCleanArea() const;
+    MainGameCommentPasteLayer* getCommentFeed() const;
     void removeDustView(MainGameDustView* view);
 
     engine::Vec2 touchStartPoint;
@@ -121,6 +171,8 @@ class MainGameScene : public engine::Scene, public GyroSensorNativeBridgeDelegat
     int viewOffset = 0;
     bool isCleared = false;
     bool isPaused = false;
+    // Control steps of the cheering character's idle cycle, 0..19.
+    int yellTimer = 0;
     int mistakeVoiceIndex = 0;
     int missVoiceIndex = 0;
     bool isGyroReceived = false;
@@ -140,6 +192,8 @@ class MainGameScene : public engine::Scene, public GyroSensorNativeBridgeDelegat
     std::vector<GamePosition*> targetPositions;
     // Pieces of each dust kind put into the right box in this game.
     std::map<std::string, int> thrownDustCounts;
+    // What the cheering character may say.
+    std::vector<std::string> yellLines;
     // Clean-rate points (tenths of a percent) and coins earned in this game.
     int totalCleanPoint = 0;
     int totalSyscoin = 0;

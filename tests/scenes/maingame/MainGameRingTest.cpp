@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +6,6 @@
 
 #include "data/GameTargetData.h"
 #include "data/MainData.h"
-#include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "save/GamePosition.h"
@@ -145,19 +143,17 @@ TEST(MainGameRing, BoxesHitOnlyFallingPiecesInsideTheirHitRectangleEdgesIncluded
     EXPECT_NE(ring.layer->getChildByTag(MainGameMainLayer::kSuccessParticleTag), nullptr);
 }
 
-// Four frames of two steps each, told apart by their textures.
+// Four frames of three steps each, told apart by their pictures.
 TEST(MainGameRing, ABoxThatLeavesTheViewAndComesBackGoesOnWithItsFrame) {
     MainGameTestWorld world;
     const GameTargetData* kakera = world.master().getGameTargetDataBySerialId("10");
     ASSERT_EQ(kakera->frameImages.size(), 4u);
     std::vector<engine::Texture2D*> frames;
     for (const std::string& picture : kakera->frameImages) {
-        engine::Image* image = engine::Image::create();
-        image->initWithSurface(
-            SDL_CreateRGBSurfaceWithFormat(0, 284, 284, 32, SDL_PIXELFORMAT_ARGB8888));
-        engine::TextureCache::getInstance().removeTextureForKey(picture);
-        frames.push_back(engine::TextureCache::getInstance().addImage(image, picture));
+        frames.push_back(engine::TextureCache::getInstance().addImage(picture));
+        ASSERT_NE(frames.back(), nullptr) << picture;
     }
+    ASSERT_NE(frames[1], frames[2]);
     auto position = std::make_unique<GamePosition>();
     position->Rd = kakera->angle;
     position->Ds = kakera->distance;
@@ -185,9 +181,6 @@ TEST(MainGameRing, ABoxThatLeavesTheViewAndComesBackGoesOnWithItsFrame) {
     EXPECT_EQ(box->frameIndex, 2);
     EXPECT_EQ(shownTexture(), frames[2]);
     layer->release();
-    for (const std::string& picture : kakera->frameImages) {
-        engine::TextureCache::getInstance().removeTextureForKey(picture);
-    }
 }
 
 }  // namespace

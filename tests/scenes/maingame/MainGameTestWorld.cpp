@@ -13,6 +13,10 @@
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
+#include "scenes/field/FieldMainLayer.h"
+#include "scenes/field/FieldObjIconView.h"
+#include "scenes/field/FieldObjPlaceLayer.h"
+#include "scenes/field/FieldScene.h"
 #include "scenes/maingame/MainGameDustView.h"
 #include "scenes/maingame/MainGameScene.h"
 
@@ -25,10 +29,14 @@ engine::HeadlessRunner::Settings MainGameTestWorld::settingsFor(engine::Size scr
 
 MainGameTestWorld::MainGameTestWorld(engine::Size screen) : runner(settingsFor(screen)) {
     engine::FileUtils::getInstance().setWritablePath(dataDir.path().string());
+    engine::FileUtils::getInstance().setResourceRoot(MOFUTA_TEST_ASSET_DIR);
     EXPECT_TRUE(runner.launch(app));
     runner.stepFrame();
-    // The how-to pages have been read: the game starts at once.
+    // The how-to pages have been read and the story told: the game starts at once.
     save().finishedHowto.insert({"0", "1"});
+    for (const char* id : {"ev01", "ev02", "ev03", "ev04", "ev05", "ev06"}) {
+        save().finishedEventIDList.insert(id);
+    }
 
     stage = new FieldStageData();
     stage->id = "1";
@@ -42,12 +50,16 @@ MainGameTestWorld::MainGameTestWorld(engine::Size screen) : runner(settingsFor(s
     }
 }
 
-MainGameTestWorld::~MainGameTestWorld() = default;
+MainGameTestWorld::~MainGameTestWorld() {
+    engine::AudioEngine::getInstance().stopBackgroundMusic();
+}
 
 FieldObjData* MainGameTestWorld::putDust(const std::string& dustId) {
     auto* obj = new FieldObjData();
     obj->id = stage->getFieldObjNextSeqNo();
     obj->gameObject = master().getGameDustDataBySerialId(dustId);
+    obj->posx = 100 + 60 * static_cast<int>(stage->Objs.size());
+    obj->posy = 300;
     EXPECT_NE(obj->gameObject, nullptr) << dustId;
     stage->Objs.push_back(obj);
     return obj;
@@ -63,6 +75,26 @@ MainGameScene* MainGameTestWorld::startGame(FieldObjData* first) {
     engine::Director::getInstance().replaceScene(scene);
     runner.stepFrame();
     return scene;
+}
+
+FieldScene* MainGameTestWorld::enterField() {
+    FieldScene* field = FieldScene::create();
+    field->initScene(FieldScene::kEntryMainGame);
+    field->setFieldStageData(stage);
+    engine::Director::getInstance().replaceScene(field);
+    runner.stepFrame();
+    return field;
+}
+
+void MainGameTestWorld::tapOnField(const FieldObjData* piece) {
+    auto* field = static_cast<FieldScene*>(engine::Director::getInstance().getRunningScene());
+    for (FieldObjIconView* icon : field->getMainLayer()->getPlaceLayer()->getFieldObjIcons()) {
+        if (icon->getObjData() != piece) continue;
+        const engine::Size& size = icon->getContentSize();
+        runner.tap(icon->convertToWorldSpace({size.width / 2, size.height / 2}));
+        return;
+    }
+    ADD_FAILURE() << "no icon for piece " << piece->id;
 }
 
 void MainGameTestWorld::steps(int count) {
@@ -89,9 +121,10 @@ void MainGameTestWorld::throwInto(const std::string& boxId) {
     flick(0, 100);
     MainGameDustView* piece = flyingPiece();
     ASSERT_NE(piece, nullptr);
-    // A weak flick comes down into a box straight ahead in its tenth step.
-    steps(10);
-    ASSERT_EQ(flyingPiece(), nullptr);
+    // A weak flick comes down into a box straight ahead in its tenth or eleventh step (the
+    // zabbo box is lower); one that lands nowhere flies thirteen.
+    for (int step = 0; step < 12 && flyingPiece() == piece; ++step) steps(1);
+    ASSERT_EQ(flyingPiece(), nullptr) << "the piece missed box " << boxId;
 }
 
 MainGameDustView* MainGameTestWorld::flyingPiece() const {

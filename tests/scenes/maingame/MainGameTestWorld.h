@@ -9,6 +9,7 @@
 #include "host/ScratchDirectory.h"
 
 class FieldObjData;
+class FieldScene;
 class FieldStageData;
 class MainGameDustView;
 class MainGameScene;
@@ -22,10 +23,16 @@ class MainGameTestWorld {
     static constexpr int kFramesPerStep = 6;
 
     explicit MainGameTestWorld(engine::Size screen = {640, 1136});
+    // The music the game started is stopped for the next test.
     ~MainGameTestWorld();
 
-    // A piece of the dust kind on the area's field; ids count up from 1.
+    // A piece of the dust kind on the area's field, each a little right of the one before;
+    // ids count up from 1.
     FieldObjData* putDust(const std::string& dustId);
+    // The area's field, entered as on coming back from a game (no story event waits).
+    FieldScene* enterField();
+    // Taps the piece's icon on the running field.
+    void tapOnField(const FieldObjData* piece);
     // Starts the game on every dust piece of the field, `first` first (the field's order).
     MainGameScene* startGame(FieldObjData* first);
     // Whole control steps of the game.

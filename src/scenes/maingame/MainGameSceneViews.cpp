@@ -1,0 +1,217 @@
+// The dust-throwing game's panels, comments, cheering, how-to pages and dialogs.
+#include "app/GameApp.h"
+#include "data/MainData.h"
+#include "engine/AudioEngine.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/FadeOut.h"
+#include "engine/LayerColor.h"
+#include "engine/RandomSource.h"
+#include "engine/Sequence.h"
+#include "save/SaveData.h"
+#include "scenes/maingame/MainGameScene.h"
+#include "ui/GameHeaderLayer.h"
+#include "ui/GameStatusLayer.h"
+#include "ui/HowtoDispLayer.h"
+#include "ui/MainGameCommentPasteLayer.h"
+
+namespace {
+
+constexpr int kScreenKindShort = 2;
+// Comment bubbles live eight control steps at ten steps a second.
+constexpr int kCommentLifetime = 8;
+constexpr int kCommentRate = 10;
+const engine::Size kPlacedCommentSize{280, 60};
+constexpr int kPlacedCommentFontSize = 20;
+// The cheering character's place; its speech bubbles start 40 points below its top, at x 360.
+constexpr float kYellCharaY = 30;
+constexpr float kYellCharaSize = 240;
+constexpr float kYellCommentX = 360;
+// Idle lines are drawn every this many control steps.
+constexpr int kYellCycle = 20;
+
+struct PanelRect {
+    float x, y, width, height;
+};
+
+// Where the panels stand: the 640 x 854 screen has less room above the ring.
+struct PanelLayout {
+    PanelRect header;
+    PanelRect status;
+    float commentY;
+    float commentHeight;
+    float panelScale;
+};
+constexpr PanelLayout kShortLayout{{0, 608, 640, 220}, {210, 610, 320, 100}, 340, 340, 0.65f};
+constexpr PanelLayout kTallLayout{{0, 816, 640, 220}, {320, 820, 320, 100}, 600, 480, 1.0f};
+
+const PanelLayout& layoutFor(int screenKind) {
+    return screenKind == kScreenKindShort ? kShortLayout : kTallLayout;
+}
+
+template <class Panel>
+Panel* placedPanel(const PanelRect& rect, float scale) {
+    Panel* panel = Panel::create();
+    panel->setAnchorPoint({0, 0});
+    panel->setContentSize({rect.width, rect.height});
+    panel->setPosition(rect.x, rect.y);
+    panel->setScale(scale);
+    panel->initView();
+    return panel;
+}
+
+GameApp& app() {
+    return *GameApp::getInstance();
+}
+
+const char* howtoPicture(const std::string& howtoId) {
+    if (howtoId == "0") return "howto/howto_game_exp02.png";
+    if (howtoId == "1") return "howto/howto_game_exp03.png";
+    return "";
+}
+
+}  // namespace
+
+void MainGameScene::addCommentFeed() {
+    const PanelLayout& layout = layoutFor(screenKind);
+    MainGameCommentPasteLayer* feed = placedPanel<MainGameCommentPasteLayer>(
+        {0, layout.commentY, getContentSize().width, layout.commentHeight}, 1.0f);
+    addChild(feed, kCommentFeedTag, kCommentFeedTag);
+}
+
+void MainGameScene::addPanels() {
+    const PanelLayout& layout = layoutFor(screenKind);
+    GameHeaderLayer* header = placedPanel<GameHeaderLayer>(layout.header, layout.panelScale);
+    header->setCoinNumber(app().saveData->syscoinNum);
+    addChild(header, kHeaderTag, kHeaderTag);
+    addChild(placedPanel<GameStatusLayer>(layout.status, layout.panelScale), kStatusTag,
+             kStatusTag);
+}
+
+void MainGameScene::addFlashLayer() {
+    const engine::Size& size = getContentSize();
+    engine::LayerColor* flash =
+        engine::LayerColor::create({255, 255, 255, 255}, size.width, size.height);
+    flash->setVisible(false);
+    addChild(flash, kFlashLayerTag, kFlashLayerTag);
+}
+
+GameHeaderLayer* MainGameScene::getHeader() const {
+    return static_cast<GameHeaderLayer*>(getChildByTag(kHeaderTag));
+}
+
+MainGameCommentPasteLayer* MainGameScene::getCommentFeed() const {
+    return static_cast<MainGameCommentPasteLayer*>(getChildByTag(kCommentFeedTag));
+}
+
+void MainGameScene::addCommentView(const std::string& text, const engine::Vec2& point) {
+    MainGameCommentPasteLayer* feed = getCommentFeed();
+    feed->addCommentView(text, kCommentLifetime, kCommentRate, feed->convertToNodeSpace(point),
+                         kPlacedCommentSize, kPlacedCommentFontSize);
+}
+
+void MainGameScene::addCommentViewAuto(const std::string& text) {
+    getCommentFeed()->addCommentView(text, kCommentLifetime, kCommentRate);
+}
+
+void MainGameScene::addCommentViewWithDelay(const std::string& text, float seconds) {
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(seconds),
+         engine::CallFunc::create([this, text] { addCommentViewAuto(text); })}));
+}
+
+void MainGameScene::updateCommentViews() {
+    getCommentFeed()->action();
+}
+
+// Each draw says one of the lines or, with a chance of two in (lines + 2), nothing.
+void MainGameScene::checkYellCharaComment() {
+    if (yellTimer == 0) {
+        const uint32_t count = static_cast<uint32_t>(yellLines.size());
+        const uint32_t draw = engine::RandomSource::getInstance().next() % (count + 2);
+        if (draw < count) putYellCharaComment(yellLines[draw]);
+    }
+    yellTimer = (yellTimer + 1) % kYellCycle;
+}
+
+void MainGameScene::putYellCharaComment(const std::string& text) {
+    addCommentView(text, {kYellCommentX, kYellCharaY + kYellCharaSize - 40});
+    yellTimer = 1;
+}
+
+void MainGameScene::refreshYellMessage(const std::vector<std::string>& lines) {
+    yellLines = app().mainData->zabboComments;
+    yellLines.insert(yellLines.end(), lines.begin(), lines.end());
+}
+
+void MainGameScene::dispHowtoLayer(const std::string& howtoId) {
+    if (auto* page = static_cast<HowtoDispLayer*>(getChildByTag(kHowtoTag))) {
+        page->updateView(howtoPicture(howtoId), howtoId);
+        return;
+    }
+    HowtoDispLayer* page = HowtoDispLayer::create();
+    page->setAnchorPoint({0, 0});
+    const engine::Size& size = getContentSize();
+    if (screenKind == kScreenKindShort) {
+        page->setContentSize({640, size.height});
+        page->setPosition(0, 0);
+    } else {
+        page->setContentSize({768, 1136});
+        page->setPosition(static_cast<float>(static_cast<int>((size.width - 768) / 2)), 0);
+    }
+    page->initView(howtoPicture(howtoId), howtoId);
+    page->setDelegate(this);
+    addChild(page, kHowtoTag, kHowtoTag);
+    page->appearAction();
+}
+
+void MainGameScene::HowtoDispLayerOnTupped(const std::string& howtoId) {
+    if (howtoId == "0") {
+        dispHowtoLayer("1");
+        app().saveData->finishedHowto.insert({"0", "1"});
+    } else if (howtoId == "1") {
+        if (auto* page = static_cast<HowtoDispLayer*>(getChildByTag(kHowtoTag))) {
+            page->disappearAction();
+            page->removeFromParent();
+        }
+        gameResume();
+    }
+}
+
+bool MainGameScene::ModalLayerOnTupButton(int button, int dialogTag) {
+    if (button != 0) return true;
+    if (dialogTag == kFinishDialogTag) {
+        changeToFieldScene();
+    } else if (dialogTag == kCapsuleDialogTag) {
+        gameResume();
+        nextChallenge();
+    }
+    return true;
+}
+
+void MainGameScene::showClearEventViews() {
+    if (totalCleanPoint <= 0) return;
+    const bool odd = engine::RandomSource::getInstance().next() % 2 == 1;
+    engine::AudioEngine::getInstance().playEffect(odd ? "voice/voice_result01_TASSEI06.mp3"
+                                                      : "voice/voice_result02_TASSEI08.mp3");
+}
+
+void MainGameScene::successCapsuleFinished() {
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    audio.playEffect("sound/se_get_new_item01.mp3");
+    audio.playEffect("voice/voice_capsule01_TASSEI10.mp3");
+}
+
+void MainGameScene::flushScreen() {
+    engine::Node* flash = getChildByTag(kFlashLayerTag);
+    flash->stopAllActions();
+    flash->setOpacity(100);
+    flash->setVisible(true);
+    flash->runAction(
+        engine::Sequence::create({engine::DelayTime::create(0.2f), engine::FadeOut::create(0.2f),
+                                  engine::CallFunc::create([this] { flushScreenFinish(); })}));
+}
+
+void MainGameScene::flushScreenFinish() {
+    getChildByTag(kFlashLayerTag)->setVisible(false);
+}
