@@ -38,8 +38,17 @@ TEST(MainGameRoundTrip, ATappedPieceIsThrownAwayAndIsGoneFromTheFieldOnTheWayBac
     EXPECT_EQ(field->getFieldStageData(), world.stage);
     ASSERT_EQ(world.stage->Objs.size(), 1u);
     EXPECT_EQ(world.stage->Objs[0]->id, 1);
-    EXPECT_EQ(world.save().syscoinNum, 205);
     EXPECT_EQ(world.cleanRate(), 1);
+    // The first right throw made today's first and the first ever ready; the field
+    // announces today's first at once (paying its 50 coins) and the other after it.
+    EXPECT_EQ(world.save().achievedPrizeIDList, std::set<std::string>{"e01"});
+    EXPECT_EQ(world.save().readyPrizeIDList, std::set<std::string>{"a01"});
+    EXPECT_EQ(world.save().syscoinNum, 200 + 5 + 50);
+    world.runner.advance(1.0);
+    world.runner.tap({320, 568});
+    world.runner.advance(1.0);
+    EXPECT_EQ(world.save().achievedPrizeIDList, (std::set<std::string>{"a01", "e01"}));
+    EXPECT_EQ(world.save().syscoinNum, 200 + 5 + 50 + 50);
 }
 
 }  // namespace
