@@ -135,7 +135,7 @@ TEST_F(AssetGeneratorRunTest, SameManifestGivesTheSameBytes) {
 
 TEST_F(AssetGeneratorRunTest, ARerunRemovesWhatTheManifestNoLongerMakes) {
     ASSERT_EQ(generate("picture | system/button_ok02.png | 21x9 | button | ja=はい | en=Yes\n"
-                       "picture | dust/old01.png | 8x8 | token\n",
+                       "picture | dust/old01.png | 8x8 | soft\n",
                        "out"),
               0);
     ASSERT_TRUE(fs::exists(work / "out/sd/eng/system/button_ok02.png"));
@@ -155,8 +155,8 @@ TEST_F(AssetGeneratorRunTest, RejectsBadLinesNamingTheLine) {
         const char* complaint;
     };
     const Case cases[] = {
-        {"# fine\npicture | a.png | 10 | token\n", "line 2"},
-        {"picture | ../escape.png | 10x10 | token\n", "inside the output"},
+        {"# fine\npicture | a.png | 10 | soft\n", "line 2"},
+        {"picture | ../escape.png | 10x10 | soft\n", "inside the output"},
         {"picture | a.png | 10x10 | nosuchpainter\n", "no painter called nosuchpainter"},
         {"sound | a.mp3 | voice | say=町\n", "voice words must be kana"},
         {"sound | a.mp3 | voice | say=やった | melody=shouting\n",

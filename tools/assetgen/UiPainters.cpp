@@ -219,31 +219,19 @@ void shine(PictureJob& job) {
            Paint::radial(50, 50, 20, Rgba{1, 1, 1, 0.9f}, colour.withAlpha(0)));
 }
 
-void token(PictureJob& job) {
-    // A plain, clearly labelled picture: a shape in a colour with a word or letter on it.
+// A slanted band of light that fades out to both sides, swept across a selected tile.
+void sweep(PictureJob& job) {
     Canvas& c = job.canvas;
-    float w = c.width(), h = c.height(), unit = std::min(w, h);
-    Rgba colour = job.colour("colour", Rgba::hex("8080c0"));
-    std::string shape = job.setting("shape", "round");
-    float cx = w / 2, cy = h / 2;
-    Shape outer = shape == "circle" ? Shape::circle(cx, cy, unit * 0.48f)
-                  : shape == "star" ? Shape::star(cx, cy, unit * 0.5f, unit * 0.3f, 8)
-                  : shape == "rect"
-                      ? Shape::rect(0, 0, w, h)
-                      : Shape::rect(w * 0.02f, h * 0.02f, w * 0.96f, h * 0.96f, unit * 0.2f);
-    c.fill(outer, colour.darker(0.35f));
-    Shape inner = shape == "circle" ? Shape::circle(cx, cy, unit * 0.42f)
-                  : shape == "star" ? Shape::star(cx, cy, unit * 0.43f, unit * 0.26f, 8)
-                  : shape == "rect"
-                      ? Shape::rect(unit * 0.04f, unit * 0.04f, w - unit * 0.08f, h - unit * 0.08f)
-                      : Shape::rect(w * 0.06f, h * 0.06f, w * 0.88f, h * 0.88f, unit * 0.17f);
-    c.fill(inner, Paint::linear(0, 0, colour.lighter(0.35f), 0, h, colour));
-    TextStyle style;
-    style.centreX = cx, style.centreY = cy, style.boxWidth = w * 0.8f, style.boxHeight = h * 0.7f;
-    style.size = unit * 0.42f, style.outline = colour.darker(0.6f),
-    style.outlineWidth = unit * 0.025f;
-    style.bold = true;
-    c.text(job.fonts, job.words(), style);
+    float w = c.width(), h = c.height(), slant = h * 0.4f, half = w * 0.18f, mid = w / 2;
+    Rgba light{1, 1, 1, 0.75f};
+    c.fill(
+        Shape::polygon(
+            {{mid - half + slant, 0}, {mid + slant, 0}, {mid - slant, h}, {mid - half - slant, h}}),
+        Paint::linear(mid - half, 0, light.withAlpha(0), mid, 0, light));
+    c.fill(
+        Shape::polygon(
+            {{mid + slant, 0}, {mid + half + slant, 0}, {mid + half - slant, h}, {mid - slant, h}}),
+        Paint::linear(mid, 0, light, mid + half, 0, light.withAlpha(0)));
 }
 
 }  // namespace
@@ -256,6 +244,6 @@ void UiPainters::registerAll(PainterRegistry& registry) {
     registry.add("mark", mark);
     registry.add("soft", soft);
     registry.add("shine", shine);
-    registry.add("token", token);
+    registry.add("sweep", sweep);
     registry.add("transparent", [](PictureJob&) {});
 }

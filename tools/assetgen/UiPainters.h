@@ -2,7 +2,7 @@
 
 class PainterRegistry;
 
-// Buttons, dialog frames, gauges, word plates, marks and particle dots.
+// Buttons, dialog frames, gauges, word plates, marks, particle dots and beams of light.
 class UiPainters {
   public:
     static void registerAll(PainterRegistry& registry);
