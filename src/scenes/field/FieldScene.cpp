@@ -477,17 +477,18 @@ void FieldScene::changeToMainGameScene() {
         player.availableEventIDList.insert("ev02");
         player.availableEventIDList.insert("ev03");
     }
-    playEffect(kSceneChangeSound);
-    // The tapped piece first, then the other dust of the field in its order.
-    std::vector<FieldObjData*> pieces{selectedIcon->getObjData()};
+    // The tapped piece first, then the rest of the area's dust in field order.
+    FieldObjData* tapped = selectedIcon->getObjData();
+    std::vector<FieldObjData*> dust{tapped};
     for (FieldObjData* object : stageData->Objs) {
-        if (object != pieces.front() && object->gameObject != nullptr &&
+        if (object != tapped && object->gameObject != nullptr &&
             object->gameObject->gameObjType == kObjTypeDust) {
-            pieces.push_back(object);
+            dust.push_back(object);
         }
     }
+    playEffect(kSceneChangeSound);
     MainGameScene* game = MainGameScene::create();
-    game->initScene(0, stageData, pieces);
+    game->initScene(0, stageData, dust);
     engine::Director::getInstance().replaceScene(
         engine::TransitionFade::create(kTransitionSeconds, game));
 }

@@ -17,6 +17,7 @@
 #include "scenes/field/FieldObjPlaceLayer.h"
 #include "scenes/field/FieldScene.h"
 #include "scenes/field/FieldTestWorld.h"
+#include "scenes/maingame/MainGameScene.h"
 #include "scenes/title/TopScene.h"
 #include "ui/AreaCleanRatePanel.h"
 #include "ui/GameHeaderLayer.h"
@@ -339,4 +340,19 @@ TEST(FieldSceneStory, TheFirstLookAtE02TellsItsStoryOnce) {
     world.runner.tap({static_cast<float>(enemy->posx), static_cast<float>(enemy->posy)});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(field->isEventPlayingNow());
+}
+
+TEST(FieldSceneTouch, ATappedPieceOfDustLeadsToTheDustGameAndUnlocksTheNextStory) {
+    FieldTestWorld world;
+    world.save().finishedEventIDList = {"ev01"};
+    world.save().availableEventIDList = {"ev01"};
+    FieldScene* field = world.enterField(world.stage());
+    putDust(world, field, 80, 270);
+    world.runner.tap({80, 270});
+    world.runner.advance(0.9);
+    EXPECT_EQ(engine::Director::getInstance().getRunningScene(), field);
+    world.runner.advance(1);
+    EXPECT_NE(dynamic_cast<MainGameScene*>(engine::Director::getInstance().getRunningScene()),
+              nullptr);
+    EXPECT_EQ(world.save().availableEventIDList, (std::set<std::string>{"ev01", "ev02", "ev03"}));
 }
