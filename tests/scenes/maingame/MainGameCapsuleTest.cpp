@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "data/GameCapsuleData.h"
 #include "data/MainData.h"
 #include "save/FieldObjData.h"
@@ -23,6 +25,10 @@ struct DueCase {
     int throwsSinceLast;
     bool due;
 };
+
+std::ostream& operator<<(std::ostream& out, const DueCase& c) {
+    return out << c.cardsOwned << " cards, " << c.throwsSinceLast << " throws";
+}
 
 class MainGameCapsuleDueTest : public testing::TestWithParam<DueCase> {};
 
@@ -66,6 +72,10 @@ struct CardCase {
     const char* box;
     bool gotCard;
 };
+
+std::ostream& operator<<(std::ostream& out, const CardCase& c) {
+    return out << "box " << c.box;
+}
 
 class MainGameCapsuleCardTest : public testing::TestWithParam<CardCase> {};
 

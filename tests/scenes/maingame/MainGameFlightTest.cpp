@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "save/FieldObjData.h"
 #include "scenes/maingame/MainGameDustView.h"
 #include "scenes/maingame/MainGameScene.h"
@@ -13,6 +15,10 @@ struct FlickCase {
     bool throws;
     int moveX;
 };
+
+std::ostream& operator<<(std::ostream& out, const FlickCase& c) {
+    return out << "flick " << c.dx << "," << c.dy;
+}
 
 class MainGameFlickTest : public testing::TestWithParam<FlickCase> {};
 
@@ -48,6 +54,10 @@ struct FlightCase {
     int riseStep;
     int fallStep;
 };
+
+std::ostream& operator<<(std::ostream& out, const FlightCase& c) {
+    return out << "screen height " << c.screenHeight << ", flick " << c.dy;
+}
 
 class MainGameFlightShapeTest : public testing::TestWithParam<FlightCase> {};
 

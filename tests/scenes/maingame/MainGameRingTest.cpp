@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "data/GameTargetData.h"
@@ -54,6 +55,10 @@ struct ProjectionCase {
     std::optional<float> x;
 };
 
+std::ostream& operator<<(std::ostream& out, const ProjectionCase& c) {
+    return out << "box at " << c.boxAngle << ", view at " << c.viewAngle;
+}
+
 class MainGameProjectionTest : public testing::TestWithParam<ProjectionCase> {};
 
 TEST_P(MainGameProjectionTest, PlacesTheBoxAtItsChordFromTheCentreOnItsSide) {
@@ -102,6 +107,10 @@ struct OverlapCase {
     float firstSeenFrom;
     int hitBox;
 };
+
+std::ostream& operator<<(std::ostream& out, const OverlapCase& c) {
+    return out << "first seen from " << c.firstSeenFrom;
+}
 
 class MainGameOverlapTest : public testing::TestWithParam<OverlapCase> {};
 
