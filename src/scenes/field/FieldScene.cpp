@@ -20,6 +20,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/TransitionFade.h"
+#include "net/DecoReply.h"
 #include "net/DuvNetWorker.h"
 #include "net/GameServerApi.h"
 #include "net/VersionCheckReply.h"
@@ -31,6 +32,7 @@
 #include "save/VolatileData.h"
 #include "scenes/field/FieldBattleEntry.h"
 #include "scenes/field/FieldBgLayer.h"
+#include "scenes/field/FieldDecoration.h"
 #include "scenes/field/FieldEventStarter.h"
 #include "scenes/field/FieldIntervalRules.h"
 #include "scenes/field/FieldMainLayer.h"
@@ -94,14 +96,8 @@ FieldMainLayer* FieldScene::getMainLayer() const {
 }
 
 std::string FieldScene::decoratedImagePath(const std::string& decoName, const char* builtIn) const {
-    DecoData* deco = save().getDecoData();
-    if (deco == nullptr || !deco->isCorrectDecoData() || !deco->isDecoExceDate() ||
-        decoName.empty()) {
-        return builtIn;
-    }
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string path = files.getWritablePath() + decoName;
-    return files.isFileExist(path) ? path : builtIn;
+    const std::string path = FieldDecoration::dueFilePath(decoName);
+    return path.empty() ? builtIn : path;
 }
 
 bool FieldScene::initScene(int entryCode) {
@@ -134,6 +130,7 @@ bool FieldScene::initScene(int entryCode) {
         decoratedImagePath(deco ? deco->getCenterImage() : "", "chara/field_center_zabbo01.png")};
     centerObjData->iconFrameDurations = {4, 4};
     mainLayer->createFieldCenterObjIcon(centerObjData);
+    buildSnow();
 
     buildPanels();
     buildDialogs();
@@ -212,6 +209,7 @@ void FieldScene::actionCtrl(float) {
     updateCommentView();
     updateParamUpDialog();
     prizeAction();
+    snowFlakeAction();
 }
 
 void FieldScene::updateParamUpDialog() {
@@ -401,6 +399,9 @@ void FieldScene::DuvNetWorkerResponseBack(int tag, std::string body) {
     if (tag == GameServerApi::kTagVersionCheck) {
         const VersionCheckReply reply = VersionCheckReply::read(body);
         checkVersionResult(reply.version, reply.jumpUrl, reply.message, reply.critical);
+    } else if (tag == GameServerApi::kTagDeco) {
+        FieldDecoration::decoGetProcess(DecoReply::read(body), *GameApp::getInstance()->netWorker,
+                                        GameServerApi::forThisRun(), this);
     }
 }
 

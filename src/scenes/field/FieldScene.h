@@ -108,6 +108,7 @@ class FieldScene : public engine::Scene,
     void putNewComment(const std::string& text);
     void updateParamUpDialog();
     void prizeAction();
+    void snowFlakeAction();
 
     // --- area and objects ---
     void LocationNativeBridgeGetCurrentLocationResult(const std::string& areaName) override;
@@ -161,6 +162,8 @@ class FieldScene : public engine::Scene,
 
     // --- the game server ---
     void DuvNetWorkerResponseBack(int tag, std::string body) override;
+    // A decoration picture: stored as its file, shown from the next field scene on.
+    void DuvNetWorkerResponseImage(engine::Image* image, int index) override;
     void checkVersionResult(const std::string& version, const std::string& jumpUrl,
                             const std::string& message, bool critical);
     const std::string& getVersionUrl() const { return versionUrl; }
@@ -186,6 +189,8 @@ class FieldScene : public engine::Scene,
   private:
     void buildPanels();
     void buildDialogs();
+    // The falling snow, on the days of a decoration with a snow pattern.
+    void buildSnow();
     void buildInput();
     void showBannerAd();
     void showFullScreenAd();

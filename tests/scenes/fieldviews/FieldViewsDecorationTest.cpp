@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,24 +17,10 @@
 #include "save/SaveData.h"
 #include "scenes/field/FieldDecoration.h"
 #include "scenes/fieldviews/FieldViewsWorld.h"
+#include "scenes/fieldviews/ServedDecoration.h"
 #include "util/DuvUtils.h"
 
 namespace {
-
-// A picture of one colour as PNG bytes, as the server sends it.
-std::string pngBytes(int width, int height) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 220, 255, 255));
-    engine::Image* image = engine::Image::create();
-    image->initWithSurface(surface);
-    const std::string path = engine::FileUtils::getInstance().getWritablePath() + "served.png";
-    std::string error;
-    image->saveToFile(path, engine::ImageFormat::Png, error);
-    std::string bytes = engine::FileUtils::getInstance().getContents(path).value_or("");
-    engine::FileUtils::getInstance().removeFile(path);
-    return bytes;
-}
 
 // Stands for the field scene as the network worker's delegate.
 class DecorationField : public DuvNetWorkerDelegate {
@@ -66,9 +51,7 @@ class DecorationField : public DuvNetWorkerDelegate {
 class FieldViewsDecoration : public ::testing::Test {
   protected:
     FieldViewsDecoration() {
-        server.addPicture(GameServer::kDecoFieldPicture, pngBytes(320, 480));
-        server.addPicture(GameServer::kDecoCenterPicture, pngBytes(240, 300));
-        server.addPicture(GameServer::kDecoSnowPicture, pngBytes(16, 16));
+        ServedDecoration::addPictures(server);
         server.start();
         api = std::make_unique<GameServerApi>(server.getBaseUrl());
         receiver = std::make_unique<DecorationField>(worker, *api);
@@ -78,19 +61,6 @@ class FieldViewsDecoration : public ::testing::Test {
         world.save().setDecoData(nullptr);
     }
 
-    // The decoration reply the server gives, shown on the days of `dates`.
-    void serveDecoration(const std::string& id, const std::string& dates,
-                         const std::string& center = GameServer::kDecoCenterPicture) {
-        server.setReply(
-            GameServer::Endpoint::Deco,
-            {200,
-             GameServer::listReply(R"([{"deco_id":")" + id +
-                                   R"(","deco_on":"1","snow_on":"1","field_image":")" +
-                                   GameServer::kDecoFieldPicture + R"(","center_image":")" +
-                                   center + R"(","snow_pattern":")" + GameServer::kDecoSnowPicture +
-                                   R"(","exec_date":")" + dates + R"("}])"),
-             {}});
-    }
     // Asks for the decoration as the field does and lets the reply and the `expectedPictures`
     // pictures it asks for come in.
     void fetchDecoration(int expectedPictures) {
@@ -124,7 +94,7 @@ class FieldViewsDecoration : public ::testing::Test {
 
 TEST_F(FieldViewsDecoration, DownloadedDecorationIsTheFieldsLookOnlyOnItsDays) {
     const std::string today = DuvUtils::getFormattedDate();
-    serveDecoration("winter", "2001/01/01|" + today);
+    ServedDecoration::serve(server, "winter", "2001/01/01|" + today);
     fetchDecoration(3);
     DecoData* deco = world.save().getDecoData();
     ASSERT_NE(deco, nullptr);
@@ -146,20 +116,20 @@ TEST_F(FieldViewsDecoration, DownloadedDecorationIsTheFieldsLookOnlyOnItsDays) {
 }
 
 TEST_F(FieldViewsDecoration, TheSameCompleteDecorationIsNotDownloadedAgainButANewOneIs) {
-    serveDecoration("winter", DuvUtils::getFormattedDate());
+    ServedDecoration::serve(server, "winter", DuvUtils::getFormattedDate());
     fetchDecoration(3);
     ASSERT_EQ(pictureRequests(), 3);
     fetchDecoration(0);
     EXPECT_EQ(pictureRequests(), 3);
 
-    serveDecoration("spring", DuvUtils::getFormattedDate());
+    ServedDecoration::serve(server, "spring", DuvUtils::getFormattedDate());
     fetchDecoration(3);
     EXPECT_EQ(pictureRequests(), 6);
     EXPECT_EQ(world.save().getDecoData()->getDecoId(), "spring");
 }
 
 TEST_F(FieldViewsDecoration, APictureThatNeverArrivesKeepsTheBuiltInLooks) {
-    serveDecoration("winter", DuvUtils::getFormattedDate(), "deco/missing.png");
+    ServedDecoration::serve(server, "winter", DuvUtils::getFormattedDate(), "deco/missing.png");
     fetchDecoration(2);
     world.advance(0.5);
     DecoData* deco = world.save().getDecoData();
