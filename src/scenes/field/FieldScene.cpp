@@ -60,7 +60,6 @@ constexpr const char* kSceneChangeSound = "sound/se_scnchange01.mp3";
 constexpr int kNoAreaCheckSteps = 120;
 constexpr int kAppearCheckSteps = 9;
 constexpr float kTransitionSeconds = 0.4f;
-constexpr int kObjTypeDust = 1;
 
 SaveData& save() {
     return *GameApp::getInstance()->saveData;

@@ -74,6 +74,12 @@ class FieldScene : public engine::Scene,
     static constexpr int kTagTupPoint = 23;
     static constexpr int kTagVersionDialog = 24;
 
+    // What stands on the field: the gameObjType of an object's master record.
+    static constexpr int kObjTypeDust = 1;
+    static constexpr int kObjTypeEnemy = 2;
+    static constexpr int kObjTypeSubEnemy = 3;
+    static constexpr int kObjTypeFamily = 4;
+
     static constexpr int kErrStaminaShort = 1;
     static constexpr int kErrNoArea = 2;
 

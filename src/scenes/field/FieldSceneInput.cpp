@@ -26,11 +26,6 @@
 
 namespace {
 
-constexpr int kObjTypeDust = 1;
-constexpr int kObjTypeEnemy = 2;
-constexpr int kObjTypeSubEnemy = 3;
-constexpr int kObjTypeFamily = 4;
-
 MainData& master() {
     return *GameApp::getInstance()->mainData;
 }

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kTypeEnemy = 2;
-constexpr int kTypeSubEnemy = 3;
-constexpr int kTypeFamily = 4;
 constexpr int kDustTypeFragment = 8;
 constexpr int kVisitorLifetimeSteps = 100;
 
@@ -91,9 +88,9 @@ void FieldScene::putNewFieldObject(int count, int mode, const std::string& enemy
         bool hasEnemy = false, hasSubEnemy = false, hasFamily = false;
         for (const FieldObjData* object : objects) {
             const int type = objectType(object);
-            hasEnemy |= type == kTypeEnemy;
-            hasSubEnemy |= type == kTypeSubEnemy;
-            hasFamily |= type == kTypeFamily;
+            hasEnemy |= type == kObjTypeEnemy;
+            hasSubEnemy |= type == kObjTypeSubEnemy;
+            hasFamily |= type == kObjTypeFamily;
         }
 
         auto object = std::make_unique<FieldObjData>();
