@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "bridges/HostActivity.h"
 #include "bridges/LocationNativeBridge.h"
 #include "data/MainData.h"
 #include "engine/Director.h"
@@ -355,4 +356,65 @@ TEST(FieldSceneTouch, ATappedPieceOfDustLeadsToTheDustGameAndUnlocksTheNextStory
     EXPECT_NE(dynamic_cast<MainGameScene*>(engine::Director::getInstance().getRunningScene()),
               nullptr);
     EXPECT_EQ(world.save().availableEventIDList, (std::set<std::string>{"ev01", "ev02", "ev03"}));
+}
+
+TEST(FieldSceneItems, TheMalletCallsItsObjectsOntoTheFieldAndIsUsedUp) {
+    struct MalletCase {
+        int objectsBefore;
+        size_t objectsAfter;
+    };
+    // The mallet "i4" calls five objects; the field never holds more than ten.
+    const MalletCase cases[] = {{0, 5}, {8, 10}};
+    for (const MalletCase& c : cases) {
+        FieldTestWorld world;
+        world.skipStory();
+        FieldScene* field = world.enterField(world.stage());
+        field->gamePause();
+        for (int i = 0; i < c.objectsBefore; ++i)
+            putDust(world, field, 80 + 62 * (i % 9), 270 + 64 * (i / 9));
+        const int owned = world.save().getUsableItem("i4")->count;
+        field->useItem("i4", nullptr);
+        EXPECT_EQ(world.stage()->Objs.size(), c.objectsAfter) << c.objectsBefore;
+        EXPECT_EQ(world.save().getUsableItem("i4")->count, owned - 1);
+    }
+}
+
+TEST(FieldSceneDay, ANewDayRestartsTheDailyCountsWhenTheFieldIsBuilt) {
+    FieldTestWorld world;
+    world.skipStory();
+    world.save().setCurrentDay("2025/12/31");
+    world.save().setDustCleanCountDaily(12);
+    world.save().setBattleCountDaily(3);
+    world.enterField(world.stage());
+    EXPECT_EQ(world.save().getCurrentDay(), "2026/01/01");
+    EXPECT_EQ(world.save().getDustCleanCountDaily(), 0);
+    EXPECT_EQ(world.save().getBattleCountDaily(), 0);
+}
+
+TEST(FieldSceneServer, ANewerVersionShowsTheDialogWhoseOkOpensTheStore) {
+    struct VersionHost : HostActivity {
+        VersionHost() { HostActivity::setCurrent(this); }
+        ~VersionHost() override { HostActivity::setCurrent(nullptr); }
+        std::optional<std::string> getVersionNo() override { return "1.2.0"; }
+        bool openURL(const std::string& url) override {
+            opened.push_back(url);
+            return true;
+        }
+        std::vector<std::string> opened;
+    } host;
+    FieldTestWorld world;
+    world.skipStory();
+    FieldScene* field = world.enterField(world.stage());
+
+    field->checkVersionResult("1.2", "https://store.example/mofuta", "古いです", false);
+    EXPECT_EQ(field->getChildByTag(FieldScene::kTagVersionDialog), nullptr);
+
+    field->checkVersionResult("1.10.0", "https://store.example/mofuta", "新しいです", true);
+    auto* dialog = dynamic_cast<ModalLayer*>(field->getChildByTag(FieldScene::kTagVersionDialog));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->getCancelButton(), nullptr);  // a mandatory update has no way back
+    dialog->menuCloseCallback(nullptr, ModalLayer::kOK);
+    EXPECT_EQ(host.opened, std::vector<std::string>{"https://store.example/mofuta"});
+    EXPECT_TRUE(dialog->isVisible());
 }
