@@ -6,8 +6,10 @@
 #include "bridges/HostActivity.h"
 #include "bridges/LocationNativeBridge.h"
 #include "data/MainData.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/SilentAudioBackend.h"
 #include "engine/TouchPhase.h"
 #include "engine/WallClock.h"
 #include "save/FieldObjData.h"
@@ -417,4 +419,26 @@ TEST(FieldSceneServer, ANewerVersionShowsTheDialogWhoseOkOpensTheStore) {
     dialog->menuCloseCallback(nullptr, ModalLayer::kOK);
     EXPECT_EQ(host.opened, std::vector<std::string>{"https://store.example/mofuta"});
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST(FieldSceneTouch, ZabboSpeaksWhenTappedAndTheFieldGoesOn) {
+    FieldTestWorld world;
+    world.skipStory();
+    FieldScene* field = world.enterField(world.stage());
+    engine::SilentAudioBackend* sound = engine::AudioEngine::getInstance().getSilentBackend();
+    ASSERT_NE(sound, nullptr);
+    std::set<std::string> heard;
+    for (int tap = 0; tap < 24; ++tap) {
+        sound->clearCalls();
+        world.runner.tap({320, 568});
+        ASSERT_EQ(sound->getCalls().size(), 1u);
+        EXPECT_EQ(sound->getCalls().front().kind, engine::AudioCall::Kind::PlayEffect);
+        heard.insert(sound->getCalls().front().file);
+    }
+    const std::set<std::string> voices(std::begin(FieldScene::kZabboVoices),
+                                       std::end(FieldScene::kZabboVoices));
+    EXPECT_GT(heard.size(), 3u);  // the voice changes from tap to tap
+    for (const std::string& voice : heard) EXPECT_EQ(voices.count(voice), 1u) << voice;
+    EXPECT_EQ(field->getSelectedIcon(), nullptr);
+    EXPECT_FALSE(field->isGamePaused());
 }
