@@ -104,6 +104,23 @@ TEST_F(FieldViewsPrize, RewardsOfCoinsStaminaAndItemsReachTheSaveDataAndTheLabel
     }
 }
 
+TEST_F(FieldViewsPrize, APrizeWithoutCoinsOrStaminaShowsOnlyItsPanelAndCaption) {
+    GamePrizeData plain;
+    plain.serialId = "t01";
+    plain.title = "plain";
+    world.master().prizes.push_back(&plain);
+    world.save().readyPrizeIDList = {"t01"};
+    const int coins = world.save().getSyscoinNum();
+    field.checkNewPrize();
+    world.master().prizes.pop_back();
+    ASSERT_EQ(field.announced, std::vector<std::string>{"t01"});
+    EXPECT_EQ(world.save().getSyscoinNum(), coins);
+    EXPECT_NE(shownView()->getChildByTag(FieldPrizeGetView::kPanelTag), nullptr);
+    EXPECT_NE(shownView()->getChildByTag(FieldPrizeGetView::kCaptionTag), nullptr);
+    EXPECT_EQ(shownView()->getChildByTag(FieldPrizeGetView::kCoinLabelTag), nullptr);
+    EXPECT_EQ(shownView()->getChildByTag(FieldPrizeGetView::kStaminaLabelTag), nullptr);
+}
+
 TEST_F(FieldViewsPrize, TheStoryHoldsStillWhileAPrizeIsShown) {
     ASSERT_TRUE(FieldEventStarter::showEvent(world.field(), "ev01", 0));
     world.advance(1.1);

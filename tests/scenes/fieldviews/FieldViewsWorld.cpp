@@ -1,7 +1,5 @@
 #include "scenes/fieldviews/FieldViewsWorld.h"
 
-#include <filesystem>
-
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
@@ -10,9 +8,6 @@
 #include "scenes/field/FieldEventStarter.h"
 
 namespace {
-
-constexpr const char* kGameFont = "fonts/keifont.ttf";
-constexpr const char* kSystemFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
 engine::HeadlessRunner::Settings seededRun() {
     engine::HeadlessRunner::Settings settings;
@@ -30,12 +25,6 @@ FieldViewsWorld::FieldViewsWorld() {
     files.setResourceRoot(MOFUTA_TEST_ASSET_DIR);
     runner = std::make_unique<engine::HeadlessRunner>(seededRun());
     runner->launch(app);
-    // Labels need the game's font; without the generated assets a system font stands in.
-    if (files.fullPathForFilename(kGameFont).empty()) {
-        std::filesystem::create_directories(fonts.path() / "fonts");
-        std::filesystem::create_symlink(kSystemFont, fonts.path() / kGameFont);
-        files.addSearchPath(fonts.path().string());
-    }
 
     field_ = engine::Scene::create();
     field_->setContentSize(engine::Size(640, 1136));

@@ -33,7 +33,6 @@ class FieldViewsWorld {
     void advance(double seconds) { runner->advance(seconds); }
 
     ScratchDirectory data;
-    ScratchDirectory fonts;
     GameApp app;
     std::unique_ptr<engine::HeadlessRunner> runner;
 
