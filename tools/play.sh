@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game in a window. Extra arguments go to the game.
+# Sets up, builds and starts the game in a window, with the local game server beside it so that
+# the version check and the server's decoration work. Extra arguments go to the game.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 "$root/tools/build.sh"
 build="${MOFUTA_BUILD_DIR:-$root/build}"
-exec "$build/mofuta" --area "渋谷区" "$@"
+port="${MOFUTA_SERVER_PORT:-8765}"
+"$build/tools/gameserver/gameserver" --port "$port" >"$build/gameserver.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+"$build/mofuta" --area "渋谷区" --server "http://127.0.0.1:$port/" "$@"
