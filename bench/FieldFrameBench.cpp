@@ -1,11 +1,14 @@
 // The cost of one field frame at 640 x 1136 on the software target: the control step (icon
 // animation, stamina and appearance check, comment feed) and the drawing of the scene with
-// ten object icons, thirty snow flakes and three comment bubbles, against a plain SDL loop
-// that copies the same textures to the same places, as many quads as the field drew.
+// ten object icons, the falling snow (about thirty flakes) and three comment bubbles, against a
+// plain SDL loop that copies the same textures to the same places, as many quads as the field drew.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "save/SaveData.h"
 #include "scenes/field/FieldMainLayer.h"
 #include "scenes/field/FieldScene.h"
+#include "scenes/field/FieldSnowFlakePasteLayer.h"
 #include "ui/FieldCommentPastLayer.h"
 
 namespace {
@@ -33,7 +37,8 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 1136;
 constexpr int kIcons = 10;
-constexpr int kFlakes = 30;
+// Twenty flakes at first, one more each step, each living thirty steps: about thirty.
+constexpr int kSnowWarmUpSteps = 40;
 constexpr int kBubbles = 3;
 // Bubbles that outlive the measurement.
 constexpr int kBubbleLifetime = 1 << 30;
@@ -83,7 +88,7 @@ class FieldFrameFixture {
         runner_.stepFrame();
         field_->gamePause();  // the measurement steps the field itself
         putDust(stage);
-        addFlakes();
+        addSnow();
         auto* feed =
             static_cast<FieldCommentPastLayer*>(field_->getChildByTag(FieldScene::kTagComment));
         for (int i = 0; i < kBubbles; ++i)
@@ -109,9 +114,11 @@ class FieldFrameFixture {
     }
     ~FieldFrameFixture() {
         for (auto& [texture, raw] : rawTextures_) SDL_DestroyTexture(raw);
+        std::filesystem::remove_all(scratch_);
     }
 
     int quadCount() const { return static_cast<int>(rawQuads_.size()); }
+    int flakeCount() const { return flakeCount_; }
 
     void stepAndDrawOurs() {
         field_->actionCtrl(FieldScene::kStepSeconds);
@@ -136,6 +143,12 @@ class FieldFrameFixture {
         SDL_FRect target;
         engine::Color4B tint;
     };
+
+    static std::filesystem::path makeScratchDirectory() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "mofuta-bench-XXXXXX").string();
+        return mkdtemp(pattern.data());
+    }
 
     static engine::HeadlessRunner::Settings settings() {
         engine::HeadlessRunner::Settings settings;
@@ -167,8 +180,9 @@ class FieldFrameFixture {
         }
     }
 
-    // Flakes of a drawn snow pattern (the server sends the real one), fading over the map.
-    void addFlakes() {
+    // The decoration's falling snow, from a drawn pattern (the server sends the real one),
+    // stepped until as many flakes come as go.
+    void addSnow() {
         SDL_Surface* pattern =
             SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
         for (int y = 0; y < 32; ++y) {
@@ -179,19 +193,18 @@ class FieldFrameFixture {
                 row[x] = dx * dx + dy * dy < 196 ? 0xFFFFFFFFu : 0;
             }
         }
-        engine::Texture2D* texture = engine::Texture2D::createWithSurface(pattern);
+        const std::string path = (scratch_ / "deco_snow_pattern01.png").string();
+        IMG_SavePNG(pattern, path.c_str());
         SDL_FreeSurface(pattern);
-        engine::Layer* snow = engine::Layer::create();
-        for (int i = 0; i < kFlakes; ++i) {
-            engine::Sprite* flake = engine::Sprite::createWithTexture(texture);
-            flake->setAnchorPoint({0.5f, 0.5f});
-            flake->setPosition(10.0f + (i * 97) % 620, 200.0f + (i * 53) % 800);
-            flake->setOpacity(static_cast<uint8_t>(255 - i * 8));
-            snow->addChild(flake, i + 1, i + 1);
-        }
+        FieldSnowFlakePasteLayer* snow = FieldSnowFlakePasteLayer::create();
+        snow->setContentSize(field_->getContentSize());
+        snow->initView(path);
         field_->addChild(snow, FieldScene::kTagSnowLayer, FieldScene::kTagSnowLayer);
+        for (int step = 0; step < kSnowWarmUpSteps; ++step) snow->action();
+        flakeCount_ = static_cast<int>(snow->getFlakes().size());
     }
 
+    std::filesystem::path scratch_ = makeScratchDirectory();
     GameApp app_;
     engine::HeadlessRunner runner_;
     std::unique_ptr<engine::SdlRenderer> renderer_;
@@ -199,6 +212,7 @@ class FieldFrameFixture {
     FieldScene* field_ = nullptr;
     std::map<const engine::Texture2D*, SDL_Texture*> rawTextures_;
     std::vector<RawQuad> rawQuads_;
+    int flakeCount_ = 0;
 };
 
 // Both frames in turn, so that the machine's load weighs on them alike; the time counted is
@@ -219,6 +233,7 @@ void BM_FieldFrameAgainstRaw(benchmark::State& state) {
         state.SetIterationTime(oursThisTime);
     }
     state.counters["quads"] = frame.quadCount();
+    state.counters["flakes"] = frame.flakeCount();
     state.counters["raw_ms"] = raw * 1000 / state.iterations();
     state.counters["field_ms"] = ours * 1000 / state.iterations();
     state.counters["ratio"] = ours / raw;
