@@ -95,3 +95,43 @@ INSTANTIATE_TEST_SUITE_P(MainGame, MainGameFlightShapeTest,
                                          FlightCase{854, 140, 51, 8, 9, 74, 30}));
 
 }  // namespace
+
+namespace {
+
+struct SeamCase {
+    float heading;
+    int dx;
+    // Points moved across the screen per step.
+    int drift;
+};
+
+std::ostream& operator<<(std::ostream& out, const SeamCase& c) {
+    return out << "heading " << c.heading << ", flick " << c.dx;
+}
+
+class MainGameSeamTest : public testing::TestWithParam<SeamCase> {};
+
+// The panorama wraps at 5120 points; a piece crossing that seam, or thrown just before it,
+// keeps its steady course on the screen.
+TEST_P(MainGameSeamTest, APieceKeepsItsCourseAcrossTheSeamOfThePanorama) {
+    const SeamCase& c = GetParam();
+    MainGameTestWorld world;
+    world.startGame(world.putDust("d03"));
+    world.heading(0);
+    world.heading(c.heading);
+    world.steps(1);
+    world.flick(c.dx, 100);
+    MainGameDustView* piece = world.flyingPiece();
+    ASSERT_NE(piece, nullptr);
+    for (int step = 1; step <= 12; ++step) {
+        world.steps(1);
+        ASSERT_EQ(world.flyingPiece(), piece);
+        EXPECT_EQ(piece->getPositionX(), 258 + c.drift * step) << "step " << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainGame, MainGameSeamTest,
+                         testing::Values(SeamCase{0.0f, 200, 20}, SeamCase{6.2586f, 0, 0},
+                                         SeamCase{6.2586f, 200, 20}));
+
+}  // namespace
