@@ -369,12 +369,18 @@ void drawProp(Canvas& c, Prop prop, float x, float y, float angle, const Rgba& a
     }
 }
 
-void drawFace(Canvas& c, float hx, float hy, float r, bool evil, bool glasses,
-              const std::string& expression = "") {
+// expression: "" (a smile), "sad", "scowl" (knitted brows, bared teeth) or "possessed" (the
+// scowl with the germ's red eyes).
+void drawFace(Canvas& c, float hx, float hy, float r, bool glasses, const std::string& expression) {
     float eyeY = hy + r * 0.05f, dx = r * 0.38f;
+    bool evil = expression == "scowl" || expression == "possessed";
     if (evil) {
         for (float s : {-1.f, 1.f}) {
-            c.fill(Shape::ellipse(hx + s * dx, eyeY, r * 0.16f, r * 0.12f), Rgba::hex("ff3030"));
+            if (expression == "possessed")
+                c.fill(Shape::ellipse(hx + s * dx, eyeY, r * 0.16f, r * 0.12f),
+                       Rgba::hex("ff3030"));
+            else
+                c.fill(Shape::ellipse(hx + s * dx, eyeY, r * 0.1f, r * 0.1f), ink);
             c.fill(Shape::capsule(hx + s * dx * 1.5f, eyeY - r * 0.32f, hx + s * dx * 0.4f,
                                   eyeY - r * 0.16f, r * 0.06f),
                    ink);
@@ -462,7 +468,7 @@ void person(PictureJob& job) {
                 framing = job.setting("framing");
     std::string poseName = job.setting("pose", "base");
     int frame = static_cast<int>(job.number("frame", 0));
-    bool evil = form == "evil", shadowOnly = form == "shadow";
+    bool evil = form == "evil", shadowOnly = form == "shadow";  // or "justice", "plain"
     if (framing == "face")
         c.useDesignWindow(22, 2, 56, 56);
     else if (framing == "portrait")
@@ -483,15 +489,15 @@ void person(PictureJob& job) {
     }
     auto found = looks().find(lookName);
     if (found == looks().end()) throw std::runtime_error("no person look called " + lookName);
-    const Look& look = evil || shadowOnly
-                           ? (shadowOnly ? found->second.second : found->second.first)
-                           : found->second.second;
+    // A troublemaker who is not possessed ("plain") scowls like the possessed, without the germ.
+    bool reformed = form == "justice", scowling = evil || form == "plain";
+    const Look& look = reformed || shadowOnly ? found->second.second : found->second.first;
     Pose pose = poseFor(poseName, frame);
     float lift = -pose.bob, hx = 50, hy = 26 + lift, r = 16;
 
     if (evil)
         possessedAura(c, 50, 52, 48);
-    else if (!shadowOnly)
+    else if (reformed)
         for (int i = 0; i < 5; ++i)
             c.fill(Shape::star(14 + i * 18.f, 12 + (i % 2) * 70.f, 4, 1.5f, 4),
                    Rgba::hex("fff080"));
@@ -540,7 +546,7 @@ void person(PictureJob& job) {
     c.fill(Shape::rect(46, hy + r * 0.7f, 8, 8), skinTone.darker(0.1f));
     c.fill(Shape::circle(hx, hy, r), skinTone);
     drawHair(c, look, hx, hy, r, true);
-    drawFace(c, hx, hy + 2, r, evil, look.glasses);
+    drawFace(c, hx, hy + 2, r, look.glasses, evil ? "possessed" : scowling ? "scowl" : "");
     drawHat(c, look, hx, hy, r);
     if (evil) {  // the germ riding on the shoulder
         c.fill(Shape::circle(68, 40 + lift, 6), germPurple);
@@ -731,7 +737,7 @@ void familyFigure(Canvas& c, const std::string& who, int frame, bool cheer) {
     }
     c.fill(Shape::circle(hx, hy, r), skinTone);
     drawHair(c, look, hx, hy, r, true);
-    drawFace(c, hx, hy + 2, r, false, false, who == "jijo" && !cheer ? "sad" : "");
+    drawFace(c, hx, hy + 2, r, false, who == "jijo" && !cheer ? "sad" : "");
     if (cheer) {  // a megaphone and a headband for cheering
         c.fill(Shape::rect(hx - r, hy - r * 0.62f, r * 2, r * 0.28f, 1), Rgba::hex("e03030"));
         c.fill(Shape::polygon({{X(80), Y(24)}, {X(96), Y(14)}, {X(96), Y(38)}}),
