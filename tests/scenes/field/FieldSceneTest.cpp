@@ -12,6 +12,8 @@
 #include "engine/SilentAudioBackend.h"
 #include "engine/TouchPhase.h"
 #include "engine/WallClock.h"
+#include "host/BuildSettings.h"
+#include "host/ImobileSdkAds.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
@@ -441,4 +443,32 @@ TEST(FieldSceneTouch, ZabboSpeaksWhenTappedAndTheFieldGoesOn) {
     for (const std::string& voice : heard) EXPECT_EQ(voices.count(voice), 1u) << voice;
     EXPECT_EQ(field->getSelectedIcon(), nullptr);
     EXPECT_FALSE(field->isGamePaused());
+}
+
+TEST(FieldSceneOffers, AnEmptyFieldOffersAVideoOnceOrShowsTheFullScreenAd) {
+    struct VideoHost : HostActivity {
+        explicit VideoHost(bool available) : available(available) {
+            HostActivity::setCurrent(this);
+        }
+        ~VideoHost() override { HostActivity::setCurrent(nullptr); }
+        std::optional<bool> isAvailableMaioAd() override { return available; }
+        bool available;
+    };
+    for (bool videoAvailable : {true, false}) {
+        VideoHost host(videoAvailable);
+        FieldTestWorld world;
+        world.skipStory();
+        ImobileSdkAds::reset();
+        FieldScene* field = world.enterField(world.stage());
+        world.steps(25);  // two appearance checks of an empty field
+        auto* offer = static_cast<ModalLayer*>(field->getChildByTag(FieldScene::kTagAdConfirm));
+        EXPECT_EQ(offer->isVisible(), videoAvailable);
+        EXPECT_EQ(field->isAdOfferMade(), videoAvailable);
+        int fullScreenAds = 0;
+        for (const std::string& call : ImobileSdkAds::calls()) {
+            fullScreenAds +=
+                call.rfind(std::string("show ") + BuildSettings::kFullScreenSpotId, 0) == 0;
+        }
+        EXPECT_EQ(fullScreenAds, videoAvailable ? 0 : 1) << "video " << videoAvailable;
+    }
 }
