@@ -15,6 +15,7 @@
 #include "host/BuildSettings.h"
 #include "host/ImobileSdkAds.h"
 #include "host/ScratchDirectory.h"
+#include "net/GameServerApi.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldScene.h"
 #include "scenes/title/TopMainLayer.h"
@@ -176,4 +177,13 @@ TEST(TitleScene, OnlyTheWayBackFromTheFieldShowsTheFullScreenAd) {
         }
         EXPECT_EQ(fullScreen, shown) << "mode " << mode;
     }
+}
+
+TEST(TitleScene, TheAppIdReplyBecomesTheInstallationsId) {
+    TitleWorld world;
+    const std::string reply = R"({"Body":{"Items":{"app_id":"A-1234"}}})";
+    world.title()->DuvNetWorkerResponseBack(GameServerApi::kTagVersionCheck, reply);
+    EXPECT_EQ(world.app.saveData->appID, "");  // not the title's reply
+    world.title()->DuvNetWorkerResponseBack(GameServerApi::kTagAppId, reply);
+    EXPECT_EQ(world.app.saveData->appID, "A-1234");
 }
