@@ -472,3 +472,19 @@ TEST(FieldSceneOffers, AnEmptyFieldOffersAVideoOnceOrShowsTheFullScreenAd) {
         EXPECT_EQ(fullScreenAds, videoAvailable ? 0 : 1) << "video " << videoAvailable;
     }
 }
+
+TEST(FieldSceneObjects, AnIconsPictureCoversTheSquareATapFinds) {
+    FieldTestWorld world;
+    world.skipStory();
+    FieldScene* field = world.enterField(world.stage());
+    putDust(world, field, 204, 398);
+    FieldObjIconView* icon = iconsOf(field).front();
+    const engine::Rect hitArea = icon->getBoundingBox();
+    const engine::Rect picture =
+        icon->getChildByTag(FieldObjIconView::kTagSprite)->getBoundingBox();
+    EXPECT_EQ(hitArea, engine::Rect(164, 358, 80, 80));
+    EXPECT_NEAR(picture.getMidX(), 40, 0.01);
+    EXPECT_NEAR(picture.getMidY(), 40, 0.01);
+    EXPECT_NEAR(picture.size.width, 80, 0.01);
+    EXPECT_NEAR(picture.size.height, 80, 0.01);
+}
