@@ -43,6 +43,12 @@ void compositeOver(SDL_Surface* dst, SDL_Surface* src, int x, int y, uint8_t alp
     }
 }
 
+int lineWidth(TTF_Font* font, const std::string& line) {
+    int width = 0;
+    if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &width, nullptr);
+    return width;
+}
+
 SDL_Surface* renderLine(TTF_Font* font, const std::string& line, const Color4B& color) {
     SDL_Surface* rendered =
         TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{color.r, color.g, color.b, 255});
@@ -133,12 +139,6 @@ void Label::disableShadow() {
     textureDirty_ = true;
 }
 
-int Label::lineWidth(const std::string& line) const {
-    int width = 0;
-    if (!line.empty()) TTF_SizeUTF8(font_, line.c_str(), &width, nullptr);
-    return width;
-}
-
 void Label::layout() {
     lines_.clear();
     lineWidths_.clear();
@@ -148,7 +148,7 @@ void Label::layout() {
     }
     int widest = 0;
     for (const std::string& line : lines_) {
-        lineWidths_.push_back(lineWidth(line));
+        lineWidths_.push_back(lineWidth(font_, line));
         widest = std::max(widest, lineWidths_.back());
     }
     float width = dimensions_.width > 0 ? dimensions_.width : static_cast<float>(widest);
@@ -159,32 +159,42 @@ void Label::layout() {
 }
 
 Vec2 Label::getLineOrigin(int index) const {
+    return lineOrigin(index, static_cast<float>(lineWidths_[index]));
+}
+
+Vec2 Label::lineOrigin(int index, float width) const {
     const Size& size = getContentSize();
     float block = static_cast<float>(lines_.size() * lineSkip_);
     float fromTop = vAlignment_ == TextVAlignment::Top      ? 0
                     : vAlignment_ == TextVAlignment::Center ? (size.height - block) / 2
                                                             : size.height - block;
-    float width = static_cast<float>(lineWidths_[index]);
     float x = hAlignment_ == TextHAlignment::Left     ? 0
               : hAlignment_ == TextHAlignment::Center ? (size.width - width) / 2
                                                       : size.width - width;
     return {std::round(x), std::round(size.height - fromTop - index * lineSkip_)};
 }
 
-void Label::rasterise() {
+void Label::rasterise(float scale) {
     textureDirty_ = false;
+    textureScale_ = scale;
     if (texture_ != nullptr) texture_->release();
     texture_ = nullptr;
     const Size& size = getContentSize();
-    int width = static_cast<int>(std::ceil(size.width));
-    int height = static_cast<int>(std::ceil(size.height));
+    int width = static_cast<int>(std::ceil(size.width * scale));
+    int height = static_cast<int>(std::ceil(size.height * scale));
     if (lines_.empty() || width <= 0 || height <= 0) return;
+    TTF_Font* font = font_;
+    if (scale != 1) {
+        int pixelSize = static_cast<int>(std::lround(fontSize_ * scale));
+        if (TTF_Font* sized = FontCache::getInstance().getFont(fontFile_, pixelSize)) font = sized;
+    }
 
     Vec2 shadow = shadowEnabled_ ? Vec2(shadowOffset_.width, shadowOffset_.height) : Vec2();
-    int padLeft = static_cast<int>(std::ceil(std::max(0.0f, -shadow.x)));
-    int padRight = static_cast<int>(std::ceil(std::max(0.0f, shadow.x)));
-    int padTop = static_cast<int>(std::ceil(std::max(0.0f, shadow.y)));
-    int padBottom = static_cast<int>(std::ceil(std::max(0.0f, -shadow.y)));
+    auto pad = [scale](float points) {
+        return static_cast<int>(std::ceil(std::max(0.0f, points) * scale));
+    };
+    int padLeft = pad(-shadow.x), padRight = pad(shadow.x);
+    int padTop = pad(shadow.y), padBottom = pad(-shadow.y);
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(
         0, width + padLeft + padRight, height + padTop + padBottom, 32, SDL_PIXELFORMAT_ARGB8888);
     if (canvas == nullptr) return;
@@ -193,11 +203,12 @@ void Label::rasterise() {
     auto paintLines = [&](const Color4B& color, const Vec2& offset) {
         for (size_t i = 0; i < lines_.size(); ++i) {
             if (lines_[i].empty()) continue;
-            SDL_Surface* line = renderLine(font_, lines_[i], color);
+            SDL_Surface* line = renderLine(font, lines_[i], color);
             if (line == nullptr) continue;
-            Vec2 origin = getLineOrigin(static_cast<int>(i));
-            int x = padLeft + static_cast<int>(origin.x + offset.x);
-            int y = padTop + static_cast<int>(size.height - origin.y - offset.y);
+            Vec2 origin = lineOrigin(static_cast<int>(i), line->w / scale);
+            int x = padLeft + static_cast<int>(std::lround((origin.x + offset.x) * scale));
+            int y =
+                padTop + static_cast<int>(std::lround((size.height - origin.y - offset.y) * scale));
             compositeOver(canvas, line, x, y, color.a);
             SDL_FreeSurface(line);
         }
@@ -208,11 +219,13 @@ void Label::rasterise() {
     texture_ = Texture2D::createWithSurface(canvas);
     SDL_FreeSurface(canvas);
     if (texture_ != nullptr) texture_->retain();
-    textureOrigin_ = {static_cast<float>(-padLeft), static_cast<float>(-padBottom)};
+    textureOrigin_ = {-padLeft / scale, -padBottom / scale};
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (textureDirty_) rasterise();
+    // Sharp at the size it shows, within reason.
+    float scale = std::clamp(renderer.getPixelsPerPoint(), 0.25f, 4.0f);
+    if (textureDirty_ || scale != textureScale_) rasterise(scale);
     if (texture_ == nullptr) return;
     AffineTransform shift;
     shift.tx = textureOrigin_.x;
@@ -220,7 +233,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Size textureSize = texture_->getContentSize();
     auto opacity = static_cast<uint8_t>(getDisplayedOpacity() * textColor_.a / 255);
     renderer.drawTexture(*texture_, Rect(Vec2::zero(), textureSize), nodeToWorld.concat(shift),
-                         textureSize, Color4B(getDisplayedColor(), opacity), BlendMode::Alpha);
+                         textureSize * (1 / scale), Color4B(getDisplayedColor(), opacity),
+                         BlendMode::Alpha);
 }
 
 }  // namespace engine

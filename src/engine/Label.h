@@ -65,8 +65,10 @@ class Label : public Node {
 
   private:
     void layout();
-    void rasterise();
-    int lineWidth(const std::string& line) const;
+    // Draws the text at `scale` pixels a point.
+    void rasterise(float scale);
+    // Where a line of `width` points starts (as getLineOrigin).
+    Vec2 lineOrigin(int index, float width) const;
 
     std::string text_;
     std::string fontFile_;
@@ -84,10 +86,11 @@ class Label : public Node {
     std::vector<std::string> lines_;
     std::vector<int> lineWidths_;
     int lineSkip_ = 0;
-    // The drawn text, rebuilt on the next draw after a change; it may reach past the content
-    // rectangle by the shadow's offset, starting at textureOrigin_.
+    // The drawn text, rebuilt on the next draw after a change or at another scale; it may
+    // reach past the content rectangle by the shadow's offset, starting at textureOrigin_.
     Texture2D* texture_ = nullptr;
     Vec2 textureOrigin_;
+    float textureScale_ = 1;
     bool textureDirty_ = true;
 };
 

@@ -31,6 +31,9 @@ class Renderer {
     // matching popClipRect.
     virtual void pushClipRect(const Rect& worldRect) = 0;
     virtual void popClipRect() = 0;
+
+    // Target pixels per design point, so that text can be drawn sharp at the size it shows.
+    virtual float getPixelsPerPoint() const { return 1; }
 };
 
 }  // namespace engine

@@ -56,6 +56,7 @@ class SdlRenderer : public Renderer {
                      BlendMode blend) override;
     void pushClipRect(const Rect& worldRect) override;
     void popClipRect() override;
+    float getPixelsPerPoint() const override { return scaleX_; }
 
     // Called when a texture is destroyed: every live renderer drops its copy.
     static void forgetTextureEverywhere(uint64_t textureId);

@@ -137,3 +137,34 @@ TEST_F(RenderLabelTest, DrawsInItsColourWithAShadowBeneath) {
     }
     EXPECT_GT(blue, 20);
 }
+
+TEST_F(RenderLabelTest, DrawsSharpAtTheTargetsScale) {
+    Label* label = make("ざっぼ zi", Size());
+    Size size = label->getContentSize();
+    auto renderer = SdlRenderer::createOffscreen(400, 100);
+    renderer->setDesignMapping(Rect(0, 0, 400, 100), 2, 2, 50);  // two pixels a point
+    label->visit(*renderer, AffineTransform::identity());
+    rendertest::SurfacePtr pixels(renderer->readPixels());
+
+    // The text spans twice its size in points...
+    int right = 0;
+    for (int x = 0; x < 400; ++x) {
+        if (rendertest::countPixels(pixels.get(), x, 0, x + 1, 100,
+                                    [](Color4B c) { return c.a > 0; }) > 0) {
+            right = x;
+        }
+    }
+    EXPECT_GT(right, 2 * size.width - 12);
+    EXPECT_LE(right, 2 * size.width + 1);
+    // ...drawn at that size rather than enlarged: some 2 x 2 block has unequal pixels.
+    bool finerThanPoints = false;
+    for (int y = 0; y + 1 < 100 && !finerThanPoints; y += 2) {
+        for (int x = 0; x + 1 < 400 && !finerThanPoints; x += 2) {
+            Color4B c = rendertest::pixelAt(pixels.get(), x, y);
+            finerThanPoints = !(rendertest::pixelAt(pixels.get(), x + 1, y) == c &&
+                                rendertest::pixelAt(pixels.get(), x, y + 1) == c &&
+                                rendertest::pixelAt(pixels.get(), x + 1, y + 1) == c);
+        }
+    }
+    EXPECT_TRUE(finerThanPoints);
+}
