@@ -5,6 +5,7 @@
 
 #include "bridges/HostActivity.h"
 #include "bridges/LocationNativeBridge.h"
+#include "data/AppSysUtil.h"
 #include "data/MainData.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -487,4 +488,36 @@ TEST(FieldSceneObjects, AnIconsPictureCoversTheSquareATapFinds) {
     EXPECT_NEAR(picture.getMidY(), 40, 0.01);
     EXPECT_NEAR(picture.size.width, 80, 0.01);
     EXPECT_NEAR(picture.size.height, 80, 0.01);
+}
+
+TEST(FieldSceneOffers, TooLittleStaminaForABattleLeadsToTheStaminaVideoOffer) {
+    struct VideoHost : HostActivity {
+        VideoHost() { HostActivity::setCurrent(this); }
+        ~VideoHost() override { HostActivity::setCurrent(nullptr); }
+        std::optional<bool> isAvailableMaioAd() override { return true; }
+    } host;
+    FieldTestWorld world;
+    world.skipStory();
+    FieldScene* field = world.enterField(world.stage());
+    field->putNewFieldObject(1, 2, "e01");
+    const FieldObjData* enemy = world.stage()->Objs.front();
+    world.save().staminaCurrentPoint =
+        AppSysUtil::getEnemyReqPointByCondition(static_cast<EnemyData*>(enemy->gameObject),
+                                                enemy->objLevel) -
+        1;
+    world.runner.tap({static_cast<float>(enemy->posx), static_cast<float>(enemy->posy)});
+    auto* detail = static_cast<ModalLayer*>(field->getChildByTag(FieldScene::kTagEnemyDetail));
+    ASSERT_TRUE(detail->isVisible());
+
+    detail->menuCloseCallback(nullptr, ModalLayer::kOK);  // challenge
+    auto* error = static_cast<ModalLayer*>(field->getChildByTag(FieldScene::kTagErrDialog));
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(field->getErrModalType(), FieldScene::kErrStaminaShort);
+    EXPECT_TRUE(field->isGamePaused());
+
+    error->menuCloseCallback(nullptr, ModalLayer::kOK);
+    EXPECT_TRUE(field->getChildByTag(FieldScene::kTagAdConfirm)->isVisible());
+    EXPECT_TRUE(field->isAdOfferMade());
+    EXPECT_FALSE(field->isGamePaused());
+    EXPECT_EQ(world.stage()->Objs.size(), 1u);  // the enemy stays on the field
 }
