@@ -99,7 +99,13 @@ TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackgr
                 pushKey(SDLK_ESCAPE);
                 pushKey(SDLK_BACKSPACE);
                 pushKey(SDLK_LEFT);
+            } else if (frame == 3) {
+                // The window is made larger: the design area follows at 0.75 scale.
+                SDL_SetWindowSize(window.getSdlWindow(), 480, 852);
             } else if (frame == 4) {
+                pushMouse(SDL_MOUSEBUTTONDOWN, 150, 702);
+                pushMouse(SDL_MOUSEBUTTONUP, 150, 702);
+            } else if (frame == 5) {
                 SDL_Event quit{};
                 quit.type = SDL_QUIT;
                 SDL_PushEvent(&quit);
@@ -109,11 +115,12 @@ TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackgr
         EXPECT_EQ(rawKeys, (std::vector<SDL_Keycode>{SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_LEFT}));
     }
     // 320 × 568 pixels show the 640 × 1136 design area at half size.
-    ASSERT_EQ(app.began.size(), 1u);
+    ASSERT_EQ(app.began.size(), 2u);
     EXPECT_EQ(app.began[0], Vec2(200, 200));
+    EXPECT_EQ(app.began[1], Vec2(200, 200));
     ASSERT_EQ(app.moved.size(), 1u);
     EXPECT_EQ(app.moved[0], Vec2(220, 220));
-    ASSERT_EQ(app.ended.size(), 1u);
+    ASSERT_EQ(app.ended.size(), 2u);
     EXPECT_EQ(app.ended[0], Vec2(240, 240));
     EXPECT_EQ(app.backPresses, 2);
     EXPECT_EQ(app.backgroundEntries, 1);
