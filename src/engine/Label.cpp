@@ -223,8 +223,11 @@ void Label::rasterise(float scale) {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    // Sharp at the size it shows, within reason.
-    float scale = std::clamp(renderer.getPixelsPerPoint(), 0.25f, 4.0f);
+    // Sharp at the size it shows, within reason; in steps, so that a window being resized
+    // does not open a font for every size it passes through.
+    constexpr float kSteps = 8;
+    float scale =
+        std::clamp(std::round(renderer.getPixelsPerPoint() * kSteps) / kSteps, 0.25f, 4.0f);
     if (textureDirty_ || scale != textureScale_) rasterise(scale);
     if (texture_ == nullptr) return;
     AffineTransform shift;
