@@ -603,7 +603,7 @@ void germ(PictureJob& job) {
             c.fill(Shape::star(cx + (i - 1) * 30.f, cy - size - 8 + (i % 2) * 6, 7, 2.5f, 4,
                                frame * 20.f),
                    Rgba::hex("ffe040"));
-    if (kind == "lord") {  // the count: moustache, top hat and monocle
+    if (kind == "lord") {  // the count: moustache and top hat
         c.fill(Shape::ellipse(cx - size * 0.22f, cy + size * 0.22f, size * 0.22f, size * 0.07f)
                    .unite(Shape::ellipse(cx + size * 0.22f, cy + size * 0.22f, size * 0.22f,
                                          size * 0.07f)),
@@ -612,7 +612,7 @@ void germ(PictureJob& job) {
         c.fill(Shape::ellipse(cx, cy - size * 0.9f, size * 0.7f, size * 0.12f), ink);
         c.fill(Shape::rect(cx - size * 0.4f, cy - size * 1.1f, size * 0.8f, size * 0.12f),
                Rgba::hex("c02040"));
-    } else if (kind == "king") {  // a crown and a cape
+    } else if (kind == "king") {  // a crown with a jewel
         c.fill(Shape::polygon({{cx - size * 0.6f, cy - size * 0.8f},
                                {cx - size * 0.6f, cy - size * 1.4f},
                                {cx - size * 0.3f, cy - size * 1.05f},

@@ -237,7 +237,6 @@ void fragment(PictureJob& job) {
     c.fill(Shape::star(76, 24, 7, 2.5f, 4), Rgba{1, 1, 1, 1});
 }
 
-// One geta: the sole with its two teeth and the thong.
 // One geta: the sole with its two teeth and the thong, finished in its material.
 // finish: wood, grain, metal, rivets, stripes, sparkle, bolts, flames, crystal, gold.
 void getaShape(Canvas& c, float cx, float cy, float angle, const Rgba& wood,
@@ -379,7 +378,7 @@ void coins(PictureJob& job) {
     c.text(job.fonts, "x" + std::to_string(count), amount);
 }
 
-void focus(PictureJob& job) {  // a pulsing frame with an arrow, pointing at a part of the screen
+void focus(PictureJob& job) {  // a bright frame that the story puts round a place on the screen
     Canvas& c = job.canvas;
     float w = c.width(), h = c.height();
     Rgba colour = Rgba::hex("ff3060");
