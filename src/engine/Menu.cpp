@@ -22,6 +22,10 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     return menu;
 }
 
+Menu::~Menu() {
+    if (selectedItem_ != nullptr) selectedItem_->release();
+}
+
 bool Menu::init() {
     if (!Layer::init()) return false;
     setPosition({0, 0});
@@ -48,42 +52,48 @@ MenuItem* Menu::itemAt(const Vec2& worldPoint) {
     return nullptr;
 }
 
+void Menu::select(MenuItem* item) {
+    if (item == selectedItem_) return;
+    if (selectedItem_ != nullptr) {
+        selectedItem_->unselected();
+        selectedItem_->release();
+    }
+    selectedItem_ = item;
+    if (selectedItem_ != nullptr) {
+        selectedItem_->retain();
+        selectedItem_->selected();
+    }
+}
+
 bool Menu::onTouchBegan(Touch* touch, Event*) {
     if (!enabled_ || touchId_ >= 0 || !NodeHitTest::isShown(this)) return false;
-    selectedItem_ = itemAt(touch->getLocation());
-    if (selectedItem_ == nullptr) return false;
+    MenuItem* item = itemAt(touch->getLocation());
+    if (item == nullptr) return false;
     touchId_ = touch->getId();
-    selectedItem_->selected();
+    select(item);
     return true;
 }
 
 void Menu::onTouchMoved(Touch* touch, Event*) {
-    if (touch->getId() != touchId_) return;
-    MenuItem* under = itemAt(touch->getLocation());
-    if (under == selectedItem_) return;
-    if (selectedItem_ != nullptr) selectedItem_->unselected();
-    selectedItem_ = under;
-    if (selectedItem_ != nullptr) selectedItem_->selected();
+    if (touch->getId() == touchId_) select(itemAt(touch->getLocation()));
 }
 
 void Menu::onTouchEnded(Touch* touch, Event*) {
     if (touch->getId() != touchId_) return;
     touchId_ = -1;
     MenuItem* item = selectedItem_;
-    selectedItem_ = nullptr;
     if (item == nullptr) return;
     // The callback may tear the menu down; the item lives until it returns.
     item->retain();
-    item->unselected();
-    item->activate();
+    select(nullptr);
+    if (item->getParent() == this) item->activate();
     item->release();
 }
 
 void Menu::onTouchCancelled(Touch* touch, Event*) {
     if (touch->getId() != touchId_) return;
     touchId_ = -1;
-    if (selectedItem_ != nullptr) selectedItem_->unselected();
-    selectedItem_ = nullptr;
+    select(nullptr);
 }
 
 }  // namespace engine

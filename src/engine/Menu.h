@@ -20,6 +20,8 @@ class Menu : public Layer {
     static Menu* createWithItem(MenuItem* item);
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
 
+    ~Menu() override;
+
     bool init() override;
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
@@ -29,6 +31,9 @@ class Menu : public Layer {
 
   private:
     MenuItem* itemAt(const Vec2& worldPoint);
+    // Highlights `item` (nothing: none), keeping it alive while the finger is on it even if
+    // it leaves the menu meanwhile.
+    void select(MenuItem* item);
     bool onTouchBegan(Touch* touch, Event* event);
     void onTouchMoved(Touch* touch, Event* event);
     void onTouchEnded(Touch* touch, Event* event);

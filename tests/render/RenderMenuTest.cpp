@@ -87,3 +87,11 @@ TEST_F(RenderMenuTest, SlidingOffCancelsAndMissesPassThrough) {
     runner_.tap({60, 60});
     EXPECT_EQ(presses_, 0);
 }
+
+TEST_F(RenderMenuTest, AnItemRemovedWhilePressedIsNotActivated) {
+    runner_.touch(TouchPhase::Began, {60, 60});
+    item_->removeFromParent();
+    AutoreleasePool::getInstance().clear();
+    runner_.touch(TouchPhase::Ended, {60, 60});
+    EXPECT_EQ(presses_, 0);
+}
