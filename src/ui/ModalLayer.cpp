@@ -65,7 +65,7 @@ void ModalLayer::setDisableLayer(const engine::Color4F& colour) {
     addChild(backdrop, kDisableLayerTag, kDisableLayerTag);
 }
 
-void ModalLayer::addTextLine(const std::string& text, const engine::Color4B& colour,
+engine::Label* ModalLayer::addTextLine(const std::string& text, const engine::Color4B& colour,
                              const Vec2& position, float fontSize, float width) {
     const std::string& font = innerTextFont_.empty() ? std::string(kDefaultFont) : innerTextFont_;
     engine::Label* line =
@@ -75,6 +75,7 @@ void ModalLayer::addTextLine(const std::string& text, const engine::Color4B& col
     line->setAnchorPoint({0, 1});
     line->setPosition(getPanelOrigin() + position);
     addChild(line, kTextLineTag, kTextLineTag);
+    return line;
 }
 
 void ModalLayer::addImageSprite(const std::string& picture, const engine::Size& size,
