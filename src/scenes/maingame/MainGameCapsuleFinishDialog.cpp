@@ -11,8 +11,8 @@
 #include "engine/Sprite.h"
 #include "scenes/maingame/MainGameRareColleView.h"
 #include "scenes/maingame/RareColleCardView.h"
+#include "ui/NumberFormat.h"
 #include "ui/StretchedSprite.h"
-#include "util/DuvUtils.h"
 #include "util/LocalizedString.h"
 
 namespace {
@@ -36,6 +36,13 @@ void MainGameCapsuleFinishDialog::setRevealHandlers(std::function<void()> flash,
                                                     std::function<void()> newCardFanfare) {
     onFlash = std::move(flash);
     onNewCard = std::move(newCardFanfare);
+}
+
+void MainGameCapsuleFinishDialog::openWith(const CapsuleResultData* card, bool isNew) {
+    appearAction(false);
+    addRareColleCard(card, isNew);
+    startCardAction();
+    startCardApperAction();
 }
 
 void MainGameCapsuleFinishDialog::addRareColleCard(const CapsuleResultData* card, bool isNew) {
@@ -62,10 +69,10 @@ void MainGameCapsuleFinishDialog::addRareColleCard(const CapsuleResultData* card
     spinning->setPosition(kCardX, cardY);
     addChild(spinning, kCardViewTag, kCardViewTag);
 
-    const std::string title = DuvUtils::replaceAll(
-        LocalizedString("MainGameCapsuleResult1", "%s"), "%s", card->name);
-    engine::Label* result = engine::Label::createWithTTF(
-        title, kDefaultFont, 28, engine::Size(), engine::TextHAlignment::Center);
+    const std::string title =
+        NumberFormat::formatWords(LocalizedString("MainGameCapsuleResult1", "%s"), {card->name});
+    engine::Label* result = engine::Label::createWithTTF(title, kDefaultFont, 28, engine::Size(),
+                                                         engine::TextHAlignment::Center);
     result->setTextColor(engine::Color4B(60, 60, 60, 255));
     result->setAnchorPoint({0.5f, 1});
     result->setPosition(320, py + 90);

@@ -28,6 +28,8 @@ class MainGameCapsuleFinishDialog : public ModalLayer {
     // that greets a new card.
     void setRevealHandlers(std::function<void()> flash, std::function<void()> newCardFanfare);
 
+    // Shows the dialog for an opened capsule: the card starts spinning and falls into place.
+    void openWith(const CapsuleResultData* card, bool isNew);
     // Fills the dialog for `card`, replacing an earlier one.
     void addRareColleCard(const CapsuleResultData* card, bool isNew);
     void startCardAction();

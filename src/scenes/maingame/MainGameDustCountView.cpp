@@ -11,8 +11,8 @@
 
 void MainGameDustCountView::initView() {
     const engine::Size& size = getContentSize();
-    addChild(StretchedSprite::createAt("system/battle_turn_count_bg01.png", size),
-             kBackgroundTag, kBackgroundTag);
+    addChild(StretchedSprite::createAt("system/battle_turn_count_bg01.png", size), kBackgroundTag,
+             kBackgroundTag);
     engine::Label* number = engine::Label::createWithTTF(
         "", ModalLayer::kDefaultFont, 28, engine::Size(), engine::TextHAlignment::Center,
         engine::TextVAlignment::Center);
@@ -20,6 +20,8 @@ void MainGameDustCountView::initView() {
     number->setAnchorPoint({0.5f, 0.5f});
     number->setPosition(size.width * 0.5f, size.height * 0.5f);
     addChild(number, kNumberTag, kNumberTag);
+    // Until it first appears the badge bobs about where it was built.
+    basePosition = getPosition();
     isMoving = false;
 }
 

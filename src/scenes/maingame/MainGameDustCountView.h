@@ -14,7 +14,7 @@ class MainGameDustCountView : public engine::Layer {
 
     ENGINE_CREATE_FUNC(MainGameDustCountView)
 
-    // The content size is set first.
+    // The content size and place are set first.
     void initView();
     void updateCountView(int count);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
@@ -10,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "ui/NumberFormat.h"
 #include "ui/StretchedSprite.h"
+#include "util/LocalizedString.h"
 
 namespace {
 
@@ -106,6 +108,23 @@ void MainGameFinishDialog::removeAllParts() {
     frameCount = 0;
     nextFrameTag = 0;
     isPartsShown = false;
+}
+
+void MainGameFinishDialog::showTally(const std::vector<DustFrame>& frames, int cleanPoint,
+                                     int syscoin) {
+    removeAllParts();
+    const engine::Color4B ink(40, 40, 40, 255);
+    addTextLine(LocalizedString("MainGameSuccessDlgTtl1", ""), ink, {42, 394}, 28, 580);
+    for (const DustFrame& frame : frames) addDustFrame(frame.texture, frame.count);
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "+%.1f%%", cleanPoint / 10.0);
+    addTextLine(LocalizedString("MainGameSuccessDlgMsg2", ""), ink, {42, 160}, 28, 380);
+    addTextLine(rate, ink, {342, 160}, 28, 380);
+    addTextLine(LocalizedString("MainGameSuccessDlgMsg3", ""), ink, {42, 120}, 28, 380);
+    addTextLine(NumberFormat::format(LocalizedString("SyscoinGetCountLbl", "+%d"), {syscoin}), ink,
+                {342, 120}, 28, 380);
+    appearAction(false);
+    startPartsDisplay();
 }
 
 void MainGameFinishDialog::startPartsDisplay() {

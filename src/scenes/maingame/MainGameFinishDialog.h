@@ -19,6 +19,12 @@ class MainGameFinishDialog : public ModalLayer {
     // Dust frames per row; a game with more kinds continues on a second row.
     static constexpr int kFramesPerRow = 5;
 
+    // One dust kind of the tally: its picture and how many went into their box.
+    struct DustFrame {
+        engine::Texture2D* texture;
+        int count;
+    };
+
     ENGINE_CREATE_FUNC(MainGameFinishDialog)
 
     // Frame, panel size and the dimmed backdrop; `delegate` hears the closing tap.
@@ -31,6 +37,9 @@ class MainGameFinishDialog : public ModalLayer {
                                const engine::Vec2& position, float fontSize, float width);
     // Empties the dialog for the next tally.
     void removeAllParts();
+    // Fills the dialog with a game's tally (clean rate in tenths of a percent), shows it and
+    // starts revealing its parts.
+    void showTally(const std::vector<DustFrame>& frames, int cleanPoint, int syscoin);
 
     // Reveals the parts in the order added, one every 0.3 s, then accepts taps.
     void startPartsDisplay();

@@ -15,23 +15,22 @@
 void MainGameRareColleView::initView(const CapsuleResultData* shownCard) {
     card = shownCard;
     const engine::Size& size = getContentSize();
-    addChild(StretchedSprite::createAt("system/rarecolle_frame02.png", size), kFrameTag,
-             kFrameTag);
+    addChild(StretchedSprite::createAt("system/rarecolle_frame02.png", size), kFrameTag, kFrameTag);
 
     engine::Sprite* back = StretchedSprite::createAt("system/rarecolle_frame01.png", size);
     back->setVisible(false);
     addChild(back, kBackFrameTag, kBackFrameTag);
 
     const std::string picture = card->images.empty() ? std::string() : card->images.front();
-    engine::Sprite* image = StretchedSprite::createAt(
-        picture, {kPictureSize, kPictureSize},
-        {std::trunc((size.width - kPictureSize) * 0.5f), 64});
+    engine::Sprite* image =
+        StretchedSprite::createAt(picture, {kPictureSize, kPictureSize},
+                                  {std::trunc((size.width - kPictureSize) * 0.5f), 64});
     image->setVisible(false);
     addChild(image, kPictureTag, kPictureTag);
 
-    engine::Label* name = engine::Label::createWithTTF(
-        card->name, ModalLayer::kDefaultFont, 16, engine::Size(size.width, 22),
-        engine::TextHAlignment::Center);
+    engine::Label* name =
+        engine::Label::createWithTTF(card->name, ModalLayer::kDefaultFont, 16,
+                                     engine::Size(size.width, 22), engine::TextHAlignment::Center);
     name->setTextColor(engine::Color4B(60, 60, 60, 255));
     name->setAnchorPoint({0.5f, 1});
     name->setPosition(size.width * 0.5f, 32);

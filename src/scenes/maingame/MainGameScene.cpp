@@ -31,12 +31,15 @@
 #include "save/GamePosition.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldScene.h"
+#include "scenes/maingame/MainGameCapsuleFinishDialog.h"
+#include "scenes/maingame/MainGameDustCountView.h"
 #include "scenes/maingame/MainGameDustView.h"
 #include "scenes/maingame/MainGameMainLayer.h"
 #include "scenes/maingame/MainGameNGDustView.h"
 #include "scenes/maingame/MainGamePanorama.h"
 #include "scenes/maingame/MainGameTargetObject.h"
 #include "scenes/maingame/MainGameTargetView.h"
+#include "scenes/maingame/MainGameYellCharaView.h"
 #include "ui/GameHeaderLayer.h"
 #include "ui/NumberFormat.h"
 #include "ui/StretchedSprite.h"
@@ -148,6 +151,7 @@ bool MainGameScene::initScene(int /*mode*/, FieldStageData* stage,
     SceneInputListeners::attach(this);
     addNgDustView();
     addFlashLayer();
+    addGameViews();
     preloadSounds();
     return true;
 }
@@ -235,12 +239,14 @@ void MainGameScene::actionCtrl(float /*dt*/) {
     updateMainViewByRotation(angle);
     getMainLayer()->checkTargetAction();
     updateCommentViews();
+    checkYellCharaView();
     checkYellCharaComment();
 }
 
 void MainGameScene::gamePause() {
     isPaused = true;
     unschedule(kControlStepKey);
+    getDustCount()->stopInitAction();
 }
 
 void MainGameScene::gameResume() {
@@ -248,6 +254,7 @@ void MainGameScene::gameResume() {
     if (!isScheduled(kControlStepKey)) {
         schedule([this](float dt) { actionCtrl(dt); }, kControlStepSeconds, kControlStepKey);
     }
+    getDustCount()->startInitAction();
 }
 
 void MainGameScene::updateMainViewByRotation(float angle) {
@@ -390,6 +397,7 @@ void MainGameScene::showMistakeEventViews(const GameDustData* /*dust*/, const Ga
     auto* mark = static_cast<MainGameNGDustView*>(getChildByTag(kNgDustViewTag));
     mark->setPosition(320 - mark->getContentSize().width * 0.5f, 400);
     mark->appearAction();
+    getYellChara()->changeToNgState();
     putYellCharaComment(
         NumberFormat::formatWords(LocalizedString("MainGameMistakeYellCmnt1", ""), {box->name}));
     runAction(
@@ -430,6 +438,9 @@ void MainGameScene::dustAppearAction(const GameDustData* dust) {
     view->appearAction();
     view->startInitAction();
 
+    getDustCount()->updateCountView(static_cast<int>(std::count_if(
+        gameObjs.begin(), gameObjs.end(), [](const FieldObjData* obj) { return !obj->deleteFlg; })));
+    getDustCount()->appearAction();
     putYellCharaComment(
         NumberFormat::formatWords(LocalizedString("MainGameDustNameTxt1", ""), {dust->name}));
     if (dust->dustType == kDustTypeCapsule) {
@@ -445,6 +456,7 @@ void MainGameScene::dustAppearAction(const GameDustData* dust) {
 }
 
 void MainGameScene::nextChallenge() {
+    getYellChara()->changeToNormalState();
     if (FieldObjData* next = getNextObjData()) {
         currentObj = next;
         dustAppearAction(dustOf(next));
@@ -506,6 +518,7 @@ void MainGameScene::startDustThrowAction(const engine::Vec2& origin, int dx, int
     view->riseStep = static_cast<int>((height - origin.y - shape.riseTarget) / halfGravity);
     view->fallStep = static_cast<int>((height - origin.y - shape.fallTarget) / halfGravity);
     view->state = MainGameDustView::kFlying;
+    getDustCount()->disappearAction();
     playEffect("sound/se_bean_shot01.mp3");
 }
 
@@ -532,9 +545,16 @@ AreaCleanRateData* MainGameScene::findCleanArea() const {
 }
 
 void MainGameScene::successCapsule(const GameCapsuleData* capsule) {
+    const CapsuleResultData* card =
+        app().mainData->getCapsuleResultDataBySerialID(capsule->capsuleResultId);
+    // A card the tables do not know is neither kept nor shown; the next piece follows.
+    if (card == nullptr) return;
+    gamePause();
     SaveData& save = *app().saveData;
-    save.achievedCapsuleIDList.insert(capsule->capsuleResultId);
+    const bool isNew = save.achievedCapsuleIDList.insert(card->serialId).second;
     checkPrizeCondition();
+    static_cast<MainGameCapsuleFinishDialog*>(getChildByTag(kCapsuleDialogTag))
+        ->openWith(card, isNew);
 }
 
 void MainGameScene::showCapsuleParticle(const engine::Vec2& point) {

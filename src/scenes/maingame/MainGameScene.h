@@ -27,8 +27,12 @@ class FieldStageData;
 class GamePosition;
 class GameHeaderLayer;
 class MainGameCommentPasteLayer;
+class MainGameCapsuleFinishDialog;
+class MainGameDustCountView;
 class MainGameDustView;
+class MainGameFinishDialog;
 class MainGameMainLayer;
+class MainGameYellCharaView;
 
 // The dust-throwing game. The player stands in a ring of dust boxes; the phone's heading
 // turns the view and a flick upwards throws the offered piece. The right box pays coins and
@@ -128,6 +132,7 @@ class MainGameScene : public engine::Scene,
 
     // The cheering character: its idle lines every two seconds, a line said now, and the
     // lines it picks from (the base lines, then `lines`).
+    void checkYellCharaView();
     void checkYellCharaComment();
     void putYellCharaComment(const std::string& text);
     void refreshYellMessage(const std::vector<std::string>& lines);
@@ -157,6 +162,10 @@ class MainGameScene : public engine::Scene,
     void addCommentFeed();
     void addPanels();
     void addFlashLayer();
+    // The cheering character, the count badge and the two dialogs.
+    void addGameViews();
+    MainGameYellCharaView* getYellChara() const;
+    MainGameDustCountView* getDustCount() const;
     void preloadSounds();
     GameHeaderLayer* getHeader() const;
     // The area's clean-rate record, or nothing when the area has none.

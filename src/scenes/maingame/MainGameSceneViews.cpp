@@ -9,7 +9,13 @@
 #include "engine/RandomSource.h"
 #include "engine/Sequence.h"
 #include "save/SaveData.h"
+#include "data/GameDustData.h"
+#include "engine/SpriteBatchNode.h"
+#include "scenes/maingame/MainGameCapsuleFinishDialog.h"
+#include "scenes/maingame/MainGameDustCountView.h"
+#include "scenes/maingame/MainGameFinishDialog.h"
 #include "scenes/maingame/MainGameScene.h"
+#include "scenes/maingame/MainGameYellCharaView.h"
 #include "ui/GameHeaderLayer.h"
 #include "ui/GameStatusLayer.h"
 #include "ui/HowtoDispLayer.h"
@@ -189,7 +195,53 @@ bool MainGameScene::ModalLayerOnTupButton(int button, int dialogTag) {
     return true;
 }
 
+void MainGameScene::addGameViews() {
+    MainGameYellCharaView* chara = MainGameYellCharaView::create();
+    chara->setContentSize({kYellCharaSize, kYellCharaSize});
+    chara->setPosition(560, kYellCharaY);
+    chara->initView();
+    addChild(chara, kYellCharaTag, kYellCharaTag);
+
+    MainGameDustCountView* badge = MainGameDustCountView::create();
+    badge->setContentSize({80, 80});
+    badge->setPosition(360, 120);
+    badge->initView();
+    addChild(badge, kDustCountTag, kDustCountTag);
+
+    MainGameFinishDialog* finish = MainGameFinishDialog::create();
+    finish->initDialog(this);
+    addChild(finish, kFinishDialogTag, kFinishDialogTag);
+
+    MainGameCapsuleFinishDialog* capsule = MainGameCapsuleFinishDialog::create();
+    capsule->initDialog(this);
+    capsule->setRevealHandlers([this] { flushScreen(); }, [this] { successCapsuleFinished(); });
+    addChild(capsule, kCapsuleDialogTag, kCapsuleDialogTag);
+}
+
+MainGameYellCharaView* MainGameScene::getYellChara() const {
+    return static_cast<MainGameYellCharaView*>(getChildByTag(kYellCharaTag));
+}
+
+MainGameDustCountView* MainGameScene::getDustCount() const {
+    return static_cast<MainGameDustCountView*>(getChildByTag(kDustCountTag));
+}
+
+void MainGameScene::checkYellCharaView() {
+    getYellChara()->updateCharaView();
+}
+
 void MainGameScene::showClearEventViews() {
+    // The kinds put into their right box, in the order of the dust table.
+    std::vector<MainGameFinishDialog::DustFrame> frames;
+    for (const GameDustData* dust : app().mainData->dusts) {
+        auto thrown = thrownDustCounts.find(dust->serialId);
+        if (thrown == thrownDustCounts.end()) continue;
+        auto holder = dustTextures.find(dust->images.empty() ? std::string() : dust->images.front());
+        frames.push_back(
+            {holder != dustTextures.end() ? holder->second->getTexture() : nullptr, thrown->second});
+    }
+    static_cast<MainGameFinishDialog*>(getChildByTag(kFinishDialogTag))
+        ->showTally(frames, totalCleanPoint, totalSyscoin);
     if (totalCleanPoint <= 0) return;
     const bool odd = engine::RandomSource::getInstance().next() % 2 == 1;
     engine::AudioEngine::getInstance().playEffect(odd ? "voice/voice_result01_TASSEI06.mp3"

@@ -19,8 +19,7 @@ void MainGameYellCharaView::initView() {
     // The two faces stay loaded in their holders; the character swaps between them.
     addChild(engine::SpriteBatchNode::create("chara/zabbo_hint01.png"), kNormalFaceTag,
              kNormalFaceTag);
-    addChild(engine::SpriteBatchNode::create("chara/zabbo_tsukkomi01.png"), kNgFaceTag,
-             kNgFaceTag);
+    addChild(engine::SpriteBatchNode::create("chara/zabbo_tsukkomi01.png"), kNgFaceTag, kNgFaceTag);
     auto* normal = static_cast<engine::SpriteBatchNode*>(getChildByTag(kNormalFaceTag));
     engine::Sprite* chara = engine::Sprite::createWithTexture(normal->getTexture());
     if (chara == nullptr) chara = engine::Sprite::create();

@@ -40,7 +40,8 @@ TEST_F(MainGameViewsCapsuleDialog, ANewCardFliesInFlashesAndShowsWithItsMarkAndF
     const float py = dialog->getPanelOrigin().y;
     engine::Node* spinning = part(MainGameCapsuleFinishDialog::kCardViewTag);
     EXPECT_EQ(spinning->getPosition(), engine::Vec2(220, std::trunc(py + 100) + 640));
-    auto* panel = static_cast<MainGameRareColleView*>(part(MainGameCapsuleFinishDialog::kRareColleViewTag));
+    auto* panel =
+        static_cast<MainGameRareColleView*>(part(MainGameCapsuleFinishDialog::kRareColleViewTag));
     EXPECT_EQ(panel->getCard(), card);
     auto* title = static_cast<engine::Label*>(part(MainGameCapsuleFinishDialog::kResultLabelTag));
     EXPECT_NE(title->getString().find(card->name), std::string::npos) << title->getString();

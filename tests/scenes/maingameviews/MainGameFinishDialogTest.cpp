@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kDialogTag = 2004;
 const std::vector<std::string> kDustPictures{
-    "dust/empty_can01.png",   "dust/empty_can02.png",       "dust/paper_ball01.png",
-    "dust/paper_dish01.png",  "dust/petbottle01.png",       "dust/petbottle02.png",
+    "dust/empty_can01.png",         "dust/empty_can02.png",  "dust/paper_ball01.png",
+    "dust/paper_dish01.png",        "dust/petbottle01.png",  "dust/petbottle02.png",
     "item/kakera_tamahagane01.png", "item/kakera_red01.png", "item/kakera_crystal01.png",
     "item/kakera_oriharukon01.png"};
 
