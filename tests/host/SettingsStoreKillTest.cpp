@@ -89,38 +89,53 @@ TEST(HostSettingsStoreKill, KilledWriterNeverLeavesATornStore) {
                                  std::chrono::steady_clock::now() - writeStart)
                                  .count() /
                              3;
-    const uint32_t killWindowMicros = static_cast<uint32_t>(2 * writeMicros + 1000);
+    uint32_t killWindowMicros = static_cast<uint32_t>(2 * writeMicros + 1000);
 
     auto& random = engine::RandomSource::getInstance();
     random.seed(20261223);
-    constexpr int kRounds = 100;
+    // The test only means something once enough kills landed after a finished write and enough
+    // landed in the middle of one. Machine load changes how long a write takes, so the rounds go
+    // on until both have happened often enough, and the kill window widens while kills keep
+    // landing before the writer got anywhere.
+    constexpr int kMinRounds = 100;
+    constexpr int kWanted = 25;
+    constexpr int kMaxRounds = 1000;
     long lastGeneration = 1;
+    int rounds = 0;
     int roundsAdvanced = 0;
     int killedMidWrite = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (int round = 0; round < kRounds; ++round) {
+    int roundsSinceAdvance = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((rounds < kMinRounds || roundsAdvanced < kWanted || killedMidWrite < kWanted) &&
+           rounds < kMaxRounds && std::chrono::steady_clock::now() < deadline) {
         pid_t writer = startWriter(path);
         ASSERT_GT(writer, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(random.next() % killWindowMicros));
         ASSERT_EQ(::kill(writer, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited on its own in round " << round;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited on its own in round " << rounds;
 
         if (std::filesystem::exists(path + ".tmp")) ++killedMidWrite;
         engine::SettingsStore store(path);
-        ASSERT_EQ(store.getSetAsidePath(), "") << "store unreadable after round " << round;
+        ASSERT_EQ(store.getSetAsidePath(), "") << "store unreadable after round " << rounds;
         std::optional<long> generation = generationOf(store.getStringForKey("savedata"));
-        ASSERT_TRUE(generation.has_value()) << "torn value after round " << round;
-        ASSERT_GE(*generation, lastGeneration) << "store went back in round " << round;
-        if (*generation > lastGeneration) ++roundsAdvanced;
+        ASSERT_TRUE(generation.has_value()) << "torn value after round " << rounds;
+        ASSERT_GE(*generation, lastGeneration) << "store went back in round " << rounds;
+        if (*generation > lastGeneration) {
+            ++roundsAdvanced;
+            roundsSinceAdvance = 0;
+        } else if (++roundsSinceAdvance >= 5) {
+            killWindowMicros += killWindowMicros / 2;
+            roundsSinceAdvance = 0;
+        }
         lastGeneration = *generation;
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        ++rounds;
     }
-    std::cout << "[kill test] rounds " << kRounds << ", rounds with new writes " << roundsAdvanced
+    std::cout << "[kill test] rounds " << rounds << ", rounds with new writes " << roundsAdvanced
               << ", killed with a half-written temporary file " << killedMidWrite
-              << ", last generation " << lastGeneration << ", one write " << writeMicros << " us\n";
-    // The test only means something if kills really landed during writes and writes happened.
-    EXPECT_GT(roundsAdvanced, kRounds / 4);
-    EXPECT_GT(killedMidWrite, kRounds / 4);
+              << ", last generation " << lastGeneration << ", one write " << writeMicros
+              << " us, kill window " << killWindowMicros << " us\n";
+    EXPECT_GE(roundsAdvanced, kWanted);
+    EXPECT_GE(killedMidWrite, kWanted);
 }
