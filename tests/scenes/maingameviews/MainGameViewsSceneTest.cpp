@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "data/GameCapsuleData.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -13,6 +15,8 @@
 #include "scenes/maingame/MainGameScene.h"
 #include "scenes/maingame/MainGameTestWorld.h"
 #include "scenes/maingame/MainGameYellCharaView.h"
+#include "ui/GameSysCommentView.h"
+#include "ui/MainGameCommentPasteLayer.h"
 
 namespace {
 
@@ -92,6 +96,29 @@ TEST(MainGameViewsInGame, TheBadgeCountsThePiecesLeftAndHidesWhileOneFlies) {
     EXPECT_EQ(number(), "2");
 }
 
+TEST(MainGameViewsInGame, TheBadgeStandsStillBehindTheHowtoPagesAndBobsAgainAfterThem) {
+    MainGameTestWorld world;
+    world.save().finishedHowto.clear();
+    MainGameScene* game = world.startGame(world.putDust("d01"));
+    auto* badge = child<MainGameDustCountView>(game, MainGameScene::kDustCountTag);
+    world.runner.advance(1.0);
+    EXPECT_EQ(badge->getPosition(), engine::Vec2(360, 120));
+    EXPECT_FALSE(badge->getIsMoving());
+
+    world.runner.tap({320, 568});
+    world.runner.advance(0.5);
+    world.runner.tap({320, 568});
+    ASSERT_FALSE(game->getIsPaused());
+    float high = 0;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        world.runner.stepFrame();
+        EXPECT_GE(badge->getPositionY(), 120 - 0.01);
+        EXPECT_LE(badge->getPositionY(), 140 + 0.01);
+        high = std::max(high, badge->getPositionY());
+    }
+    EXPECT_NEAR(high, 140, 0.5);
+}
+
 TEST(MainGameViewsInGame, AWrongBoxPullsAFaceUntilTheNextPieceIsOffered) {
     MainGameTestWorld world;
     FieldObjData* first = world.putDust("d01");
@@ -152,6 +179,43 @@ TEST(MainGameViewsInGame, TheFinishDialogTalliesTheRightBoxesAndItsTapReturnsToT
     EXPECT_NE(dynamic_cast<FieldScene*>(engine::Director::getInstance().getRunningScene()),
               nullptr);
     EXPECT_TRUE(world.stage->Objs.empty());
+}
+
+TEST(MainGameViewsInGame, IdleLinesComeEveryTwoSecondsOneInSixEachTwoInSixSilent) {
+    MainGameTestWorld world;
+    MainGameScene* game = world.startGame(world.putDust("d01"));
+    game->gamePause();  // the control steps are counted by hand here
+    auto* feed = child<MainGameCommentPasteLayer>(game, MainGameScene::kCommentFeedTag);
+    ASSERT_EQ(game->getYellLines().size(), 4u);
+
+    // No frame passes, so every bubble stays; each new one is a line said in that step.
+    std::vector<int> saidAt;
+    std::map<std::string, int> said;
+    for (int step = 0; step < 20 * 900; ++step) {
+        const size_t before = feed->getCommentViews().size();
+        game->checkYellCharaComment();
+        const std::vector<GameSysCommentView*>& views = feed->getCommentViews();
+        if (views.size() == before) continue;
+        ASSERT_EQ(views.size(), before + 1);
+        saidAt.push_back(step);
+        auto* label =
+            static_cast<engine::Label*>(views.back()->getChildByTag(GameSysCommentView::kLabelTag));
+        ++said[label->getString()];
+    }
+    ASSERT_GT(saidAt.size(), 100u);
+    // After a line the next draw comes 19 steps later; after a silent draw, 20.
+    int draws = 1;
+    for (size_t i = 1; i < saidAt.size(); ++i) {
+        const int gap = saidAt[i] - saidAt[i - 1];
+        ASSERT_EQ((gap - 19) % 20, 0) << gap;
+        draws += 1 + (gap - 19) / 20;
+    }
+    const int lines = static_cast<int>(saidAt.size());
+    EXPECT_NEAR((draws - lines) / static_cast<double>(draws), 2.0 / 6, 0.05);
+    ASSERT_EQ(said.size(), 4u);
+    for (const std::string& line : game->getYellLines()) {
+        EXPECT_NEAR(said[line] / static_cast<double>(draws), 1.0 / 6, 0.04) << line;
+    }
 }
 
 }  // namespace
