@@ -424,13 +424,12 @@ FieldObjData* MainGameScene::getNextObjData() const {
 }
 
 void MainGameScene::dustAppearAction(const GameDustData* dust) {
-    auto holder = dustTextures.find(dust->images.empty() ? std::string() : dust->images.front());
     MainGameDustView* view = MainGameDustView::create();
     view->setContentSize({kDustViewSize, kDustViewSize});
     view->setAnchorPoint({0.5f, 0.5f});
     view->setScale(1);
     view->state = MainGameDustView::kWaiting;
-    view->initView(holder != dustTextures.end() ? holder->second->getTexture() : nullptr);
+    view->initView(dustTexture(dust));
     view->setPosition(kDustRestX, kDustRestY);
     view->dust = dust;
     addChild(view, kDustViewTag, kDustViewTag);
@@ -438,8 +437,9 @@ void MainGameScene::dustAppearAction(const GameDustData* dust) {
     view->appearAction();
     view->startInitAction();
 
-    getDustCount()->updateCountView(static_cast<int>(std::count_if(
-        gameObjs.begin(), gameObjs.end(), [](const FieldObjData* obj) { return !obj->deleteFlg; })));
+    getDustCount()->updateCountView(
+        static_cast<int>(std::count_if(gameObjs.begin(), gameObjs.end(),
+                                       [](const FieldObjData* obj) { return !obj->deleteFlg; })));
     getDustCount()->appearAction();
     putYellCharaComment(
         NumberFormat::formatWords(LocalizedString("MainGameDustNameTxt1", ""), {dust->name}));
@@ -453,6 +453,12 @@ void MainGameScene::dustAppearAction(const GameDustData* dust) {
         putYellCharaComment(intro);
         refreshYellMessage({intro});
     }
+}
+
+engine::Texture2D* MainGameScene::dustTexture(const GameDustData* dust) const {
+    if (dust->images.empty()) return nullptr;
+    auto holder = dustTextures.find(dust->images.front());
+    return holder != dustTextures.end() ? holder->second->getTexture() : nullptr;
 }
 
 void MainGameScene::nextChallenge() {

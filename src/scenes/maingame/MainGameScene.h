@@ -14,6 +14,7 @@
 namespace engine {
 class Event;
 class SpriteBatchNode;
+class Texture2D;
 class Touch;
 }  // namespace engine
 
@@ -172,6 +173,8 @@ class MainGameScene : public engine::Scene,
     AreaCleanRateData* findCleanArea() const;
     MainGameCommentPasteLayer* getCommentFeed() const;
     void removeDustView(MainGameDustView* view);
+    // The picture of the kind's pieces, held for the whole game.
+    engine::Texture2D* dustTexture(const GameDustData* dust) const;
 
     engine::Vec2 touchStartPoint;
     engine::Vec2 touchLastPoint;

@@ -1,5 +1,6 @@
 // The dust-throwing game's panels, comments, cheering, how-to pages and dialogs.
 #include "app/GameApp.h"
+#include "data/GameDustData.h"
 #include "data/MainData.h"
 #include "engine/AudioEngine.h"
 #include "engine/CallFunc.h"
@@ -9,8 +10,6 @@
 #include "engine/RandomSource.h"
 #include "engine/Sequence.h"
 #include "save/SaveData.h"
-#include "data/GameDustData.h"
-#include "engine/SpriteBatchNode.h"
 #include "scenes/maingame/MainGameCapsuleFinishDialog.h"
 #include "scenes/maingame/MainGameDustCountView.h"
 #include "scenes/maingame/MainGameFinishDialog.h"
@@ -236,9 +235,7 @@ void MainGameScene::showClearEventViews() {
     for (const GameDustData* dust : app().mainData->dusts) {
         auto thrown = thrownDustCounts.find(dust->serialId);
         if (thrown == thrownDustCounts.end()) continue;
-        auto holder = dustTextures.find(dust->images.empty() ? std::string() : dust->images.front());
-        frames.push_back(
-            {holder != dustTextures.end() ? holder->second->getTexture() : nullptr, thrown->second});
+        frames.push_back({dustTexture(dust), thrown->second});
     }
     static_cast<MainGameFinishDialog*>(getChildByTag(kFinishDialogTag))
         ->showTally(frames, totalCleanPoint, totalSyscoin);

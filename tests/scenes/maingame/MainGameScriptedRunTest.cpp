@@ -60,8 +60,8 @@ int runScript(const std::string& scriptPath, const std::string& dataDir, std::st
 }
 
 // The whole road of one piece through the program itself: the title, the field, a tap on
-// the piece, the ring turned by the host's gyro, a flick with the mouse, the way back.
-TEST(MainGameScriptedRun, FieldTapTurnFlickAndBackLeavesTheFieldCleanerAndThePlayerRicher) {
+// the piece, the ring turned by the host's gyro, a flick, the tally and the way back.
+TEST(MainGameScriptedRun, FieldTapTurnFlickTallyAndBackLeavesTheFieldCleanerAndThePlayerRicher) {
     ScratchDirectory dir;
     const std::string dataDir = dir.file("data");
     std::filesystem::create_directories(dataDir);
@@ -81,8 +81,9 @@ TEST(MainGameScriptedRun, FieldTapTurnFlickAndBackLeavesTheFieldCleanerAndThePla
                              "gyro 0 0 1.64\n"  // burnable box 4 straight ahead
                              "wait 0.2\n"
                              "drag 300 300 300 420 0.1\n"
-                             "wait 2.5\n"
-                             "key back\n"
+                             // The last piece is in: the tally, part after part.
+                             "wait 5\n"
+                             "tap 320 568\n"
                              "wait 1\n"
                              "background\n";
     std::string output;
