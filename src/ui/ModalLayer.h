@@ -47,8 +47,8 @@ class ModalLayer : public engine::Layer {
     // Positions are relative to the panel's bottom-left corner. A text line hangs from its
     // top-left corner and wraps at `width`; the line is returned for callers that reveal it
     // later.
-    engine::Label* addTextLine(const std::string& text, const engine::Color4B& colour,
-                     const engine::Vec2& position, float fontSize, float width);
+    virtual engine::Label* addTextLine(const std::string& text, const engine::Color4B& colour,
+                                       const engine::Vec2& position, float fontSize, float width);
     // A picture drawn at `size`, hanging from its top-left corner.
     void addImageSprite(const std::string& picture, const engine::Size& size,
                         const engine::Vec2& position);

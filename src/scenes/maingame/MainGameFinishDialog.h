@@ -34,7 +34,7 @@ class MainGameFinishDialog : public ModalLayer {
     void addDustFrame(engine::Texture2D* texture, int count);
     // As the plain dialog's text line, but hidden until its turn.
     engine::Label* addTextLine(const std::string& text, const engine::Color4B& colour,
-                               const engine::Vec2& position, float fontSize, float width);
+                               const engine::Vec2& position, float fontSize, float width) override;
     // Empties the dialog for the next tally.
     void removeAllParts();
     // Fills the dialog with a game's tally (clean rate in tenths of a percent), shows it and

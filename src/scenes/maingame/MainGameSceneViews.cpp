@@ -29,9 +29,13 @@ constexpr int kCommentRate = 10;
 const engine::Size kPlacedCommentSize{280, 60};
 constexpr int kPlacedCommentFontSize = 20;
 // The cheering character's place; its speech bubbles start 40 points below its top, at x 360.
+constexpr float kYellCharaX = 560;
 constexpr float kYellCharaY = 30;
 constexpr float kYellCharaSize = 240;
 constexpr float kYellCommentX = 360;
+// The badge of the pieces left stands beside the offered piece.
+const engine::Size kDustCountSize{80, 80};
+const engine::Vec2 kDustCountPlace{360, 120};
 // Idle lines are drawn every this many control steps.
 constexpr int kYellCycle = 20;
 
@@ -197,13 +201,13 @@ bool MainGameScene::ModalLayerOnTupButton(int button, int dialogTag) {
 void MainGameScene::addGameViews() {
     MainGameYellCharaView* chara = MainGameYellCharaView::create();
     chara->setContentSize({kYellCharaSize, kYellCharaSize});
-    chara->setPosition(560, kYellCharaY);
+    chara->setPosition(kYellCharaX, kYellCharaY);
     chara->initView();
     addChild(chara, kYellCharaTag, kYellCharaTag);
 
     MainGameDustCountView* badge = MainGameDustCountView::create();
-    badge->setContentSize({80, 80});
-    badge->setPosition(360, 120);
+    badge->setContentSize(kDustCountSize);
+    badge->setPosition(kDustCountPlace);
     badge->initView();
     addChild(badge, kDustCountTag, kDustCountTag);
 
