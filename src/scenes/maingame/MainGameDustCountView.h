@@ -28,7 +28,6 @@ class MainGameDustCountView : public engine::Layer {
     void afterInitAction();
     void stopInitAction();
 
-    const engine::Vec2& getBasePosition() const { return basePosition; }
     bool getIsMoving() const { return isMoving; }
 
   protected:

@@ -28,11 +28,10 @@ constexpr int kCommentLifetime = 8;
 constexpr int kCommentRate = 10;
 const engine::Size kPlacedCommentSize{280, 60};
 constexpr int kPlacedCommentFontSize = 20;
-// The cheering character's place; its speech bubbles start 40 points below its top, at x 360.
+// The cheering character's place (its speech bubbles start from a point of its own).
 constexpr float kYellCharaX = 560;
 constexpr float kYellCharaY = 30;
 constexpr float kYellCharaSize = 240;
-constexpr float kYellCommentX = 360;
 // The badge of the pieces left stands beside the offered piece.
 const engine::Size kDustCountSize{80, 80};
 const engine::Vec2 kDustCountPlace{360, 120};
@@ -144,7 +143,7 @@ void MainGameScene::checkYellCharaComment() {
 }
 
 void MainGameScene::putYellCharaComment(const std::string& text) {
-    addCommentView(text, {kYellCommentX, kYellCharaY + kYellCharaSize - 40});
+    addCommentView(text, getYellChara()->getCommentPoint());
     yellTimer = 1;
 }
 

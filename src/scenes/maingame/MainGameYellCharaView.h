@@ -34,7 +34,6 @@ class MainGameYellCharaView : public engine::Layer {
     engine::Vec2 getCommentPoint() const;
 
     engine::Sprite* getChara() const;
-    int getSwingCount() const { return swingCount; }
 
   protected:
     MainGameYellCharaView() = default;

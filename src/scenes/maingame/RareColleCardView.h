@@ -20,8 +20,6 @@ class RareColleCardView : public engine::Layer {
     void kurukuru();
     void kurukuruNext();
 
-    bool getIsFaceShown() const { return isFaceShown; }
-
   protected:
     RareColleCardView() = default;
 
