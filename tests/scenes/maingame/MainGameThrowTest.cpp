@@ -44,6 +44,23 @@ TEST(MainGameThrow, APieceRisesThroughTheBoxAheadAndIsTakenOnItsWayDown) {
     EXPECT_EQ(world.scene->getThrownDustCounts().at("d03"), 1);
 }
 
+TEST(MainGameThrow, TheRingIsLaidOutAroundTheFirstHeadingOnly) {
+    MainGameTestWorld world;
+    MainGameScene* game = world.startGame(world.putDust("d03"));
+    world.heading(1.0f);
+    world.heading(1.1f);
+    world.steps(1);
+    const MainGameTargetObject* first = game->getMainLayer()->getTargetObjects()[0];
+    EXPECT_FLOAT_EQ(first->angle, 1.1f);
+    ASSERT_NE(first->view, nullptr);
+    EXPECT_EQ(first->view->getPositionX(), 320);
+    // Headings below zero count from a full turn.
+    world.heading(1.1f - 6.283185307f);
+    world.steps(1);
+    ASSERT_NE(first->view, nullptr);
+    EXPECT_EQ(first->view->getPositionX(), 320);
+}
+
 TEST(MainGameThrow, ARightBoxPaysCoinsAndCleanRateAndCountsThePiece) {
     MainGameTestWorld world;
     world.startGame(world.putDust("d02"));
