@@ -10,8 +10,6 @@
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
-#include "engine/EventListenerKeyboard.h"
-#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/RandomSource.h"
 #include "engine/Sequence.h"
 #include "engine/Touch.h"
@@ -23,6 +21,7 @@
 #include "ui/ModalLayer.h"
 #include "ui/TupPointLayer.h"
 #include "util/LocalizedString.h"
+#include "util/SceneInputListeners.h"
 
 namespace {
 
@@ -33,22 +32,9 @@ MainData& master() {
 }  // namespace
 
 void FieldScene::buildInput() {
-    engine::EventDispatcher& dispatcher = engine::Director::getInstance().getEventDispatcher();
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher.addEventListenerWithSceneGraphPriority(touches, this);
-
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* e) {
-        onKeyReleased(code, e);
-    };
-    dispatcher.addEventListenerWithSceneGraphPriority(keys, this);
+    SceneInputListeners::attach(this);
 }
+
 bool FieldScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
     touchStartPoint = touch->getLocation();
     touchLastPoint = touchStartPoint;
