@@ -25,6 +25,14 @@ std::string defaultWritablePath() {
     return std::string(home != nullptr ? home : ".") + "/.local/share/mofuta";
 }
 
+// The resource root and the writable directory are kept absolute: paths built from them are
+// handed on as full paths, and a relative one would be taken for a name to look up.
+std::string absolutePath(const std::string& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal().string();
+}
+
 }  // namespace
 
 FileUtils& FileUtils::getInstance() {
@@ -33,7 +41,7 @@ FileUtils& FileUtils::getInstance() {
 }
 
 void FileUtils::setResourceRoot(const std::string& root) {
-    resourceRoot_ = root;
+    resourceRoot_ = absolutePath(root);
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
@@ -93,7 +101,7 @@ std::string FileUtils::getWritablePath() const {
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    writablePath_ = path;
+    writablePath_ = path.empty() ? path : absolutePath(path);
 }
 
 }  // namespace engine

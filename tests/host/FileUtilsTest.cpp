@@ -138,3 +138,19 @@ TEST_F(HostFileUtils, WritableDirectoryIsTheDataDirOrTheXdgDefaultAndIsCreated) 
         EXPECT_TRUE(fs::is_directory(c.expected));
     }
 }
+
+// A relative --assets or --data-dir still gives full paths that resolve again as they stand.
+TEST_F(HostFileUtils, RelativeFoldersGiveFullPathsThatResolveAgain) {
+    fs::path previousDirectory = fs::current_path();
+    fs::current_path(root.path().parent_path());
+    files.setResourceRoot(root.path().filename().string());
+    files.setWritablePath(writable.path().filename().string());
+    fs::current_path(previousDirectory);
+
+    std::string title = files.fullPathForFilename("system/title.png");
+    ASSERT_FALSE(title.empty());
+    EXPECT_EQ(title.front(), '/');
+    EXPECT_EQ(files.fullPathForFilename(title), title);
+    EXPECT_EQ(files.getContents(title).value_or(""), "sda title");
+    EXPECT_EQ(files.getWritablePath(), writable.path().string() + "/");
+}
