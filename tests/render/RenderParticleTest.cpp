@@ -120,10 +120,12 @@ TEST_F(RenderParticleTest, MissingFileGivesASystemThatEndsAtOnce) {
     Scene* scene = Scene::create();
     ParticleSystem* system = ParticleSystem::create("nowhere.plist");
     ASSERT_NE(system, nullptr);
+    system->retain();  // the scene lets go of it when it removes itself
     system->setAutoRemoveOnFinish(true);
     scene->addChild(system, 1, 1);
     Director::getInstance().runWithScene(scene);
     runner.advance(0.1);
     EXPECT_EQ(system->getParticleCount(), 0);
     EXPECT_EQ(scene->getChildByTag(1), nullptr);
+    system->release();
 }
