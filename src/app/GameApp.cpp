@@ -27,6 +27,8 @@ GameApp* GameApp::getInstance() {
 }
 
 GameApp::~GameApp() {
+    // Replies still on their way find the worker gone and reach nobody.
+    delete netWorker;
     delete mainData;
     delete saveData;
     delete volatileData;
