@@ -1,6 +1,7 @@
 #include "scenes/maingame/MainGameScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "app/GameApp.h"
@@ -221,7 +222,10 @@ void MainGameScene::onExitTransitionDidStart() {
 }
 
 void MainGameScene::updateGyroParams(float /*x*/, float /*y*/, float heading) {
-    viewAngle = heading < 0 ? static_cast<float>(heading + MainGamePanorama::kFullTurn) : heading;
+    // The host may count whole turns into the heading; a value that is no angle is ignored.
+    if (!std::isfinite(heading)) return;
+    const double angle = std::fmod(static_cast<double>(heading), MainGamePanorama::kFullTurn);
+    viewAngle = static_cast<float>(angle < 0 ? angle + MainGamePanorama::kFullTurn : angle);
     if (isGyroReceived) return;
     isGyroReceived = true;
     getMainLayer()->updateDustBoxInitPosition(viewAngle);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/MainData.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
@@ -59,6 +61,32 @@ TEST(MainGameThrow, TheRingIsLaidOutAroundTheFirstHeadingOnly) {
     world.steps(1);
     ASSERT_NE(first->view, nullptr);
     EXPECT_EQ(first->view->getPositionX(), 320);
+}
+
+TEST(MainGameThrow, HeadingsOfSeveralTurnsShowTheRingAndNoAngleIsIgnored) {
+    MainGameTestWorld world;
+    MainGameScene* game = world.startGame(world.putDust("d03"));
+    world.heading(1.0f);  // lays the first box out at 1.1
+    world.heading(1.1f);
+    world.steps(1);
+    const MainGameTargetObject* first = game->getMainLayer()->getTargetObjects()[0];
+    const int ahead = game->getViewOffset();
+    constexpr float kTurn = 6.283185307f;
+    for (float heading : {1.1f + 3 * kTurn, 1.1f - 4 * kTurn}) {
+        world.heading(heading);
+        world.steps(1);
+        EXPECT_NEAR(game->getViewOffset(), ahead, 2) << heading;
+        ASSERT_NE(first->view, nullptr) << heading;
+        EXPECT_NEAR(first->view->getPositionX(), 320, 2) << heading;
+    }
+    // A heading that is no angle leaves the view where it was; a huge one still lands on the ring.
+    for (float heading : {std::numeric_limits<float>::quiet_NaN(),
+                          std::numeric_limits<float>::infinity(), 1e30f, -1e30f}) {
+        world.heading(heading);
+        world.steps(1);
+        EXPECT_GE(game->getViewOffset(), 0) << heading;
+        EXPECT_LT(game->getViewOffset(), 5120) << heading;
+    }
 }
 
 TEST(MainGameThrow, ARightBoxPaysCoinsAndCleanRateAndCountsThePiece) {
