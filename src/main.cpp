@@ -9,6 +9,8 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/RandomSource.h"
 #include "engine/ScreenCapture.h"
+#include "engine/SdlRenderer.h"
+#include "host/CameraBackdrop.h"
 #include "host/CommandLine.h"
 #include "host/DesktopHost.h"
 #include "host/DesktopWindow.h"
@@ -87,6 +89,11 @@ int runWindowed(const LaunchOptions& options) {
     });
     window.addWheelCallback([&host](const SDL_MouseWheelEvent& wheel) {
         host.turnByWheel(static_cast<float>(wheel.y));
+    });
+    // Behind the game view the phone shows its camera; here a street turns with the heading.
+    CameraBackdrop backdrop("host/camera_street01.png");
+    window.addUnderlayDrawer([&host, &backdrop](engine::SdlRenderer& renderer) {
+        if (host.isInGameView()) backdrop.draw(renderer, host.gyroHeading());
     });
     return window.run(app);
 }

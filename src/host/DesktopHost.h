@@ -86,6 +86,7 @@ class DesktopHost : public HostActivity {
     void finishVideoNow();
     // "game" and "default", in the order the game switched.
     const std::vector<std::string>& viewSwitches() const { return viewSwitches_; }
+    bool isInGameView() const { return !viewSwitches_.empty() && viewSwitches_.back() == "game"; }
     // Where posts are written, with a trailing slash; created on demand.
     static std::string outboxPath();
     void setBrowserOpener(BrowserOpener opener) { openBrowser_ = std::move(opener); }

@@ -100,6 +100,7 @@ void DesktopWindow::drawFrame(double dt) {
     for (auto& callback : frameCallbacks_) callback(dt);
     renderer_->fitToView(*director.getView());
     renderer_->clear(engine::Color4B(0, 0, 0, 255));
+    for (auto& drawer : underlayDrawers_) drawer(*renderer_);
     director.stepFrame(dt);
     if (!director.isAnimating()) director.drawScene(*renderer_);
     for (auto& drawer : overlayDrawers_) drawer(*renderer_);

@@ -20,8 +20,9 @@ class SdlRenderer;
 // and closing as going to the background and quitting. Sound goes to the sound device when
 // one opens.
 //
-// Others hook into the loop: frame callbacks run each frame before the game steps, overlay
-// drawers draw over the game's frame, key callbacks see every key press and release first.
+// Others hook into the loop: frame callbacks run each frame before the game steps, underlay
+// drawers draw behind the game's frame and overlay drawers over it, key callbacks see every
+// key press and release first.
 class DesktopWindow {
   public:
     using FrameCallback = std::function<void(double dt)>;
@@ -42,6 +43,7 @@ class DesktopWindow {
     void addFrameCallback(FrameCallback callback) {
         frameCallbacks_.push_back(std::move(callback));
     }
+    void addUnderlayDrawer(OverlayDrawer drawer) { underlayDrawers_.push_back(std::move(drawer)); }
     void addOverlayDrawer(OverlayDrawer drawer) { overlayDrawers_.push_back(std::move(drawer)); }
     void addKeyCallback(KeyCallback callback) { keyCallbacks_.push_back(std::move(callback)); }
     void addWheelCallback(WheelCallback callback) {
@@ -67,6 +69,7 @@ class DesktopWindow {
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer_;
     std::vector<FrameCallback> frameCallbacks_;
+    std::vector<OverlayDrawer> underlayDrawers_;
     std::vector<OverlayDrawer> overlayDrawers_;
     std::vector<KeyCallback> keyCallbacks_;
     std::vector<WheelCallback> wheelCallbacks_;

@@ -167,10 +167,12 @@ void title(PictureJob& job) {
            Paint::linear(0, ground, Rgba::hex("8fd45f"), 0, h, Rgba::hex("5a9a3a")));
     for (int i = 0; i < 8; ++i)
         tree(c, 30 + i * 85.f, ground + 90 + (i % 3) * 20, 26, Rgba::hex("3f9a3f"));
-    // The heroes in front of their town.
-    float feet = h - std::min(70.f, h * 0.07f), height = std::min(260.f, h * 0.24f);
-    Figures::zabbo(c, 120, feet, height, "front", "happy", "wave");
-    Figures::zi(c, 520, feet, height * 0.55f, "smile");
+    // The heroes in front of their town (the desktop's camera view shows the town alone).
+    if (job.setting("heroes", "yes") == "yes") {
+        float feet = h - std::min(70.f, h * 0.07f), height = std::min(260.f, h * 0.24f);
+        Figures::zabbo(c, 120, feet, height, "front", "happy", "wave");
+        Figures::zi(c, 520, feet, height * 0.55f, "smile");
+    }
     // Sparkles: the town is being cleaned.
     for (int i = 0; i < 18; ++i)
         c.fill(Shape::star(random.uniform(20, 620), random.uniform(h * 0.2f, h * 0.9f),

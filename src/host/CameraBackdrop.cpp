@@ -1,0 +1,43 @@
+#include "host/CameraBackdrop.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/AffineTransform.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+// Points the view moves per radian of heading: the radius of the ring of boxes.
+constexpr double kRingRadius = 814.8733086537949;
+
+}  // namespace
+
+CameraBackdrop::CameraBackdrop(std::string picture) : picture_(std::move(picture)) {}
+
+CameraBackdrop::~CameraBackdrop() {
+    if (tile_ != nullptr) tile_->release();
+}
+
+void CameraBackdrop::draw(engine::Renderer& renderer, float heading) {
+    if (tile_ == nullptr) {
+        tile_ = engine::Sprite::create(picture_);
+        if (tile_ == nullptr) return;
+        tile_->retain();
+        tile_->setAnchorPoint({0, 0});
+    }
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const engine::Size picture = tile_->getContentSize();
+    if (picture.width <= 0 || picture.height <= 0) return;
+    // The picture covers the visible height and repeats sideways.
+    const float scale = visible.height / picture.height;
+    const float tileWidth = picture.width * scale;
+    tile_->setScale(scale);
+    float offset = static_cast<float>(std::fmod(kRingRadius * heading, tileWidth));
+    if (offset > 0) offset -= tileWidth;
+    for (float x = offset; x < visible.width; x += tileWidth) {
+        tile_->setPosition(x, 0);
+        tile_->visit(renderer, engine::AffineTransform::identity());
+    }
+}
