@@ -177,7 +177,9 @@ TEST(MasterDataEnemyTable, CommonValuesAndConsistentLists) {
                       100);
         }
         for (const std::string& drop : e->dropItemIDs) {
-            if (!drop.empty()) EXPECT_NE(data.getItemDataBySerialId(drop), nullptr) << drop;
+            if (!drop.empty()) {
+                EXPECT_NE(data.getItemDataBySerialId(drop), nullptr) << drop;
+            }
         }
         // Possessed people are reformed; the germs are not.
         EXPECT_EQ(e->justiceName.empty(), e->gameObjType == 3);

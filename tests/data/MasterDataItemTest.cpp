@@ -166,7 +166,9 @@ TEST(MasterDataItemTable, EachFragmentReleasesItsWeapon) {
     }
     // Nothing but a fragment releases anything.
     for (const ItemData* item : data.items) {
-        if (item->itemType != 10) EXPECT_TRUE(item->releaseItemIDs.empty()) << item->serialId;
+        if (item->itemType != 10) {
+            EXPECT_TRUE(item->releaseItemIDs.empty()) << item->serialId;
+        }
     }
 }
 

@@ -165,7 +165,9 @@ TEST_F(UiStatusLayerTest, GaugeShowsItsRatioCappedAtFullAndEmptyAtZero) {
         engine::Rect shown = shownPart(guage);
         EXPECT_FLOAT_EQ(shown.size.width, c.width) << c.direction << " " << c.ratio;
         // An empty rectangle has no height to speak of.
-        if (c.width > 0) EXPECT_FLOAT_EQ(shown.size.height, c.height) << c.ratio;
+        if (c.width > 0) {
+            EXPECT_FLOAT_EQ(shown.size.height, c.height) << c.ratio;
+        }
     }
     guage->setDirection(1);
     guage->updateGuageView(0.5f);

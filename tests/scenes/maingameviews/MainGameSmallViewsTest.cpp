@@ -80,7 +80,9 @@ TEST(MainGameViewsYellChara, RocksEverySevenStepsAndStandsUpWithTheWrongBoxFace)
     std::vector<float> rotations;
     for (int step = 1; step <= 21; ++step) {
         chara->updateCharaView();
-        if (step % 7 == 6) EXPECT_EQ(body->getRotation(), rotations.empty() ? 0 : rotations.back());
+        if (step % 7 == 6) {
+            EXPECT_EQ(body->getRotation(), rotations.empty() ? 0 : rotations.back());
+        }
         if (step % 7 == 0) rotations.push_back(body->getRotation());
     }
     EXPECT_EQ(rotations, (std::vector<float>{20, -5, 20}));
