@@ -1,12 +1,11 @@
 #include "scenes/field/FieldBgLayer.h"
 
 #include "engine/Sprite.h"
-#include "scenes/field/SizedSprite.h"
+#include "ui/StretchedSprite.h"
 
 bool FieldBgLayer::initView(const std::vector<std::string>& images) {
     if (images.empty()) return false;
-    engine::Sprite* picture = SizedSprite::create(images.front(), getContentSize(), {0, 0});
-    picture->setPosition(0, 0);
+    engine::Sprite* picture = StretchedSprite::createAt(images.front(), getContentSize());
     addChild(picture, kTagImage, kTagImage);
     return true;
 }

@@ -5,7 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "save/FieldObjData.h"
-#include "scenes/field/SizedSprite.h"
+#include "ui/StretchedSprite.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool FieldObjIconView::initView(FieldObjData* object) {
                                  ? engine::Sprite::createWithTexture(first->getTexture())
                                  : engine::Sprite::create();
     sprite->setAnchorPoint({0.5f, 0.5f});
-    SizedSprite::fit(sprite, size);
+    StretchedSprite::stretch(sprite, size);
     // Centred on the icon's square, so that the picture is where a tap finds it.
     sprite->setPosition(size.width / 2, size.height / 2);
     addChild(sprite, kTagSprite, kTagSprite);

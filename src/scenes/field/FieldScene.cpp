@@ -39,13 +39,13 @@
 #include "scenes/field/FieldObjIconView.h"
 #include "scenes/field/FieldParamUpDialog.h"
 #include "scenes/field/FieldPrizeGetView.h"
-#include "scenes/field/SizedSprite.h"
 #include "scenes/maingame/MainGameScene.h"
 #include "scenes/title/TopScene.h"
 #include "ui/FieldCommentPastLayer.h"
 #include "ui/GameHeaderLayer.h"
 #include "ui/GameStatusLayer.h"
 #include "ui/ModalLayer.h"
+#include "ui/StretchedSprite.h"
 #include "ui/VersionCheckDialog.h"
 #include "util/DuvUtils.h"
 #include "util/LocalizedString.h"
@@ -106,8 +106,7 @@ bool FieldScene::initScene(int entryCode) {
     setContentSize(size);
     initCurrentDate();
 
-    engine::Sprite* touchBack = SizedSprite::create("system/transparent01.png", size, {0, 0});
-    touchBack->setPosition(0, 0);
+    engine::Sprite* touchBack = StretchedSprite::createAt("system/transparent01.png", size);
     addChild(touchBack, kTagTouchBack, kTagTouchBack);
 
     DecoData* deco = save().getDecoData();

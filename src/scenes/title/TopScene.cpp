@@ -20,8 +20,8 @@
 #include "net/GameServerApi.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldScene.h"
-#include "scenes/field/SizedSprite.h"
 #include "scenes/title/TopMainLayer.h"
+#include "ui/StretchedSprite.h"
 
 namespace {
 
@@ -47,17 +47,15 @@ bool TopScene::initScene(int mode) {
     setContentSize(size);
     mode_ = mode;
 
-    engine::Sprite* back =
-        SizedSprite::create(data.screenKind == kScreenKindShort ? "system/title_back_ipad01.png"
-                                                                : "system/title_back01.png",
-                            size, {0, 0});
-    back->setPosition(0, 0);
+    engine::Sprite* back = StretchedSprite::createAt(data.screenKind == kScreenKindShort
+                                                         ? "system/title_back_ipad01.png"
+                                                         : "system/title_back01.png",
+                                                     size);
     addChild(back, kTagBack, kTagBack);
 
-    engine::Sprite* logo =
-        SizedSprite::create("system/title_text01.png", {kLogoWidth, kLogoHeight}, {0, 0});
     const float logoY = static_cast<float>(static_cast<int>(size.height - kLogoHeight - 40) - 100);
-    logo->setPosition(40, logoY);
+    engine::Sprite* logo = StretchedSprite::createAt("system/title_text01.png",
+                                                     {kLogoWidth, kLogoHeight}, {40, logoY});
     addChild(logo, kTagLogo, kTagLogo);
 
     engine::Label* version = engine::Label::createWithTTF(
@@ -67,8 +65,8 @@ bool TopScene::initScene(int mode) {
     version->setTextColor(engine::Color4B(30, 30, 30, 255));
     addChild(version, kTagVersion, kTagVersion);
 
-    engine::Sprite* credit = SizedSprite::create("system/title_credit01.png", {238, 38}, {0, 0});
-    credit->setPosition(201, 4);
+    engine::Sprite* credit =
+        StretchedSprite::createAt("system/title_credit01.png", {238, 38}, {201, 4});
     addChild(credit, kTagLogo, kTagLogo);
 
     TopMainLayer* buttons = TopMainLayer::create();
