@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/MainData.h"
+#include "data/PrizeConditionType.h"
 #include "engine/SettingsStore.h"
 #include "save/DuvConverter.h"
 #include "save/JsonText.h"
@@ -73,11 +74,6 @@ constexpr const char* kStageList = "stageList";
 constexpr const char* kCleanAreas = "cleanAreas";
 constexpr const char* kUsableItems = "usableItems";
 constexpr const char* kVibrationFlg = "vibrationFlg";
-
-// The condition kinds of the prizes that can be won again every day.
-bool isDailyPrizeCondition(int conditionType) {
-    return conditionType == 32 || conditionType == 42 || conditionType == 44;
-}
 
 template <class Record>
 std::string recordArray(const std::vector<Record*>& records) {
@@ -298,7 +294,8 @@ void SaveData::rollOverDailyCounters(const std::string& today) {
     battleCountDaily = 0;
     dailySubEnemy = 0;
     for (const GamePrizeData* prize : mainData_->prizes) {
-        if (isDailyPrizeCondition(prize->conditionType)) achievedPrizeIDList.erase(prize->serialId);
+        if (PrizeConditionType::isDaily(prize->conditionType))
+            achievedPrizeIDList.erase(prize->serialId);
     }
 }
 
