@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/FontCache.h"
-#include "engine/Image.h"
-#include "engine/Label.h"
-#include "engine/Scene.h"
-#include "engine/SdlRenderer.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/Image.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
 
 namespace {
 

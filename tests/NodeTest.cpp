@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/Layer.h"
-#include "engine/Node.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/nodes/Layer.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 
 // Hands a host call to the scene running at this moment when that scene implements `Delegate`;
 // with no running scene, or one that does not implement it, the call is dropped.

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/AffineTransform.h"
-#include "engine/Director.h"
-#include "engine/Sprite.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Sprite.h"
 
 namespace {
 

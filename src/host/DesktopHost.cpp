@@ -13,14 +13,14 @@
 #include <sstream>
 
 #include "bridges/HostNativeMethods.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/FileUtils.h"
-#include "engine/Label.h"
-#include "engine/LayerColor.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/platform/FileUtils.h"
 
 namespace fs = std::filesystem;
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <thread>
 
-#include "engine/Application.h"
-#include "engine/AudioEngine.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/SdlMixerAudioBackend.h"
-#include "engine/SdlRenderer.h"
-#include "engine/View.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/View.h"
 
 namespace {
 

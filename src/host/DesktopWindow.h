@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Size.h"
+#include "engine/base/Size.h"
 
 namespace engine {
 class Application;

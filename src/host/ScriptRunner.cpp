@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/HeadlessRunner.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
+#include "engine/headless/HeadlessRunner.h"
 
 namespace {
 

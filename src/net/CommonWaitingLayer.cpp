@@ -1,7 +1,7 @@
 #include "net/CommonWaitingLayer.h"
 
-#include "engine/Director.h"
-#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 
 CommonWaitingLayer* CommonWaitingLayer::create(const engine::Color4B& colour, float width,
                                                float height) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Color4B.h"
-#include "engine/LayerColor.h"
+#include "engine/base/Color4B.h"
+#include "engine/nodes/LayerColor.h"
 
 // A full-screen colour layer that, while shown, takes every touch so that nothing under it can
 // be tapped while the game waits.

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "app/GameApp.h"
-#include "engine/HttpClient.h"
-#include "engine/Image.h"
+#include "engine/network/HttpClient.h"
+#include "engine/render/Image.h"
 #include "net/DuvNetWorkerDelegate.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "data/MainData.h"
 #include "data/PrizeConditionType.h"
-#include "engine/SettingsStore.h"
+#include "engine/platform/SettingsStore.h"
 #include "save/DuvConverter.h"
 #include "save/JsonText.h"
 #include "save/StoredListReader.h"

@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "engine/ClippingNode.h"
-#include "engine/DrawNode.h"
-#include "engine/Label.h"
-#include "engine/MoveTo.h"
-#include "engine/RandomSource.h"
-#include "engine/ScaleTo.h"
-#include "engine/Sequence.h"
-#include "engine/Spawn.h"
-#include "engine/Sprite.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/core/RandomSource.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 #include "util/LocalizedString.h"
 

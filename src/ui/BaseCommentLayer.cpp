@@ -1,7 +1,7 @@
 #include "ui/BaseCommentLayer.h"
 
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 void BaseCommentLayer::initView(const std::string& imagePath, const engine::Size& labelSize,

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/Color3B.h"
-#include "engine/Layer.h"
-#include "engine/Size.h"
-#include "engine/Vec2.h"
+#include "engine/base/Color3B.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/nodes/Layer.h"
 
 // A framed panel with one text, the base of the scenes' fixed comment panels.
 class BaseCommentLayer : public engine::Layer {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ClippingNode.h"
-#include "engine/DrawNode.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 void CommonGuageView::initView(const std::string& background, const std::string& front) {

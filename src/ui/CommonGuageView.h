@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 // A gauge: a front picture over a background, shown up to a ratio of the view's width
 // (direction 0) or height (direction 1).

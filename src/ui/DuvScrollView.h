@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ScrollView.h"
+#include "engine/nodes/ScrollView.h"
 
 // A scroll view that can be frozen: while scrolling is off, new touches and moves are left
 // alone (and pass to the listeners behind); a drag already under way still ends normally.

@@ -1,8 +1,8 @@
 #include "ui/GameEquipFrameView.h"
 
-#include "engine/ClippingNode.h"
-#include "engine/DrawNode.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 void GameEquipFrameView::initView() {

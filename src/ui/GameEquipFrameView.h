@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 // The picture of an equipped weapon or protector in its frame.
 class GameEquipFrameView : public engine::Layer {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 class CommonGuageView;
 

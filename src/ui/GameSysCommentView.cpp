@@ -1,8 +1,8 @@
 #include "ui/GameSysCommentView.h"
 
-#include "engine/Label.h"
-#include "engine/MoveTo.h"
-#include "engine/Sprite.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/GameSysCommentViewDelegate.h"
 #include "ui/StretchedSprite.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 class GameSysCommentViewDelegate;
 

@@ -1,8 +1,8 @@
 #include "ui/HowtoDispLayer.h"
 
-#include "engine/Director.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/Sprite.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/HowtoDispLayerDelegate.h"
 #include "ui/StretchedSprite.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/LayerColor.h"
+#include "engine/nodes/LayerColor.h"
 
 namespace engine {
 class Event;

@@ -1,7 +1,7 @@
 #include "ui/LocationDispPanelLayer.h"
 
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 void LocationDispPanelLayer::initView() {

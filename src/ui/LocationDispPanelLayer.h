@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 // A framed line of text telling where the player is.
 class LocationDispPanelLayer : public engine::Layer {

@@ -1,7 +1,7 @@
 #include "ui/MenuButton.h"
 
-#include "engine/MenuItemSprite.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/MenuItemSprite.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 MenuButton* MenuButton::createWithArray(const std::vector<engine::MenuItem*>& items) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Menu.h"
-#include "engine/MenuItem.h"
-#include "engine/Size.h"
-#include "engine/Vec2.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItem.h"
 
 namespace engine {
 class MenuItemSprite;

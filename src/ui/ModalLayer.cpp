@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "engine/CallFunc.h"
-#include "engine/Director.h"
-#include "engine/DrawNode.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/Label.h"
-#include "engine/Menu.h"
-#include "engine/MenuItemSprite.h"
-#include "engine/MoveTo.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemSprite.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/MenuButton.h"
 #include "ui/ModalLayerDelegate.h"
 #include "ui/StretchedSprite.h"
@@ -66,7 +66,7 @@ void ModalLayer::setDisableLayer(const engine::Color4F& colour) {
 }
 
 engine::Label* ModalLayer::addTextLine(const std::string& text, const engine::Color4B& colour,
-                             const Vec2& position, float fontSize, float width) {
+                                       const Vec2& position, float fontSize, float width) {
     const std::string& font = innerTextFont_.empty() ? std::string(kDefaultFont) : innerTextFont_;
     engine::Label* line =
         engine::Label::createWithTTF(text, font, fontSize, engine::Size(width, 0),

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/Color4B.h"
-#include "engine/Color4F.h"
-#include "engine/Layer.h"
-#include "engine/Size.h"
-#include "engine/Vec2.h"
+#include "engine/base/Color4B.h"
+#include "engine/base/Color4F.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/nodes/Layer.h"
 
 namespace engine {
 class Event;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/CallFunc.h"
-#include "engine/MoveBy.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 void MovingBgLayer::initView(const std::string& picture) {

@@ -1,11 +1,11 @@
 #include "ui/RectFlashView.h"
 
-#include "engine/CallFunc.h"
-#include "engine/ScaleTo.h"
-#include "engine/Sequence.h"
-#include "engine/Spawn.h"
-#include "engine/Sprite.h"
-#include "engine/TintTo.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/TintTo.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "ui/RotateBgLayer.h"
 
-#include "engine/CallFunc.h"
-#include "engine/RotateBy.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 void RotateBgLayer::initView(const std::string& picture, const engine::Size& size, bool fullTurn) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 // A picture that keeps turning clockwise about its centre: a whole turn (less a degree) every
 // 2 s, or, for pictures that look the same upside down, half a turn that starts over.

@@ -1,7 +1,7 @@
 #include "ui/StretchedSprite.h"
 
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 engine::Sprite* StretchedSprite::create(const std::string& picture, const engine::Size& size) {
     engine::Sprite* sprite = engine::Sprite::create(picture);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Size.h"
-#include "engine/Vec2.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
 
 namespace engine {
 class Sprite;

@@ -1,6 +1,6 @@
 #include "ui/SwitchingImageView.h"
 
-#include "engine/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 void SwitchingImageView::initView(const std::vector<std::string>& pictures) {

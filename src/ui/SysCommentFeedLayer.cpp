@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/RandomSource.h"
+#include "engine/core/RandomSource.h"
 #include "ui/GameSysCommentView.h"
 
 void SysCommentFeedLayer::addCommentView(const std::string& text, int lifetime, int rate) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Layer.h"
-#include "engine/Size.h"
-#include "engine/Vec2.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/nodes/Layer.h"
 #include "ui/GameSysCommentViewDelegate.h"
 
 class GameSysCommentView;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 void SyscoinPanelLayer::initView() {

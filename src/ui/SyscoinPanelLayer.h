@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 // The player's coin count in its frame.
 class SyscoinPanelLayer : public engine::Layer {

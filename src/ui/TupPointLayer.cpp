@@ -1,12 +1,12 @@
 #include "ui/TupPointLayer.h"
 
-#include "engine/CallFunc.h"
-#include "engine/Director.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/ScaleTo.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
-#include "engine/Touch.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 void TupPointLayer::initView() {

@@ -1,7 +1,7 @@
 #include "ui/XTLayer.h"
 
-#include "engine/Director.h"
-#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 
 bool XTLayer::init() {
     if (!engine::Layer::init()) return false;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 namespace engine {
 class Event;

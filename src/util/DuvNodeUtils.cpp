@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Node.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
+#include "engine/core/Node.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 void DuvNodeUtils::setScale(engine::Node* node, const engine::Size& size) {
     const engine::Size& content = node->getContentSize();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Size.h"
+#include "engine/base/Size.h"
 
 namespace engine {
 class Node;

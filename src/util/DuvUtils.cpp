@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
 
 bool DuvUtils::between(int low, int value, int high) {
     return low <= value && value <= high;

@@ -1,6 +1,6 @@
 #include "util/LocalizedString.h"
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "util/LocalizedStringTable.h"
 
 const char* LocalizedString(const char* key, const char* fallback) {

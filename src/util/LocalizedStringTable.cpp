@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/FileUtils.h"
+#include "engine/platform/FileUtils.h"
 #include "util/DuvUtils.h"
 #include "util/TextCutting.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Director.h"
-#include "engine/EventListenerKeyboard.h"
-#include "engine/EventListenerTouchOneByOne.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 
 // Hands a screen's input to its own handlers: one finger at a time, swallowed (nothing behind
 // the screen hears it), and the device keys. Both listeners are bound to the screen's place

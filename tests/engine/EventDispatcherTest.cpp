@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/EventListenerKeyboard.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Layer.h"
-#include "engine/Scene.h"
-#include "engine/Touch.h"
-#include "engine/TransitionFade.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TransitionFade.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
+#include "engine/nodes/Layer.h"
 
 using namespace engine;
 

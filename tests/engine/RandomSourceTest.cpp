@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/RandomSource.h"
+#include "engine/core/RandomSource.h"
 
 using engine::RandomSource;
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Scene.h"
-#include "engine/TransitionFade.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TransitionFade.h"
+#include "engine/headless/HeadlessRunner.h"
 
 using namespace engine;
 

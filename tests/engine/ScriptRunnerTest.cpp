@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Director.h"
-#include "engine/EventListenerKeyboard.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Scene.h"
-#include "engine/WallClock.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/WallClock.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "host/ScriptRunner.h"
 
 using namespace engine;

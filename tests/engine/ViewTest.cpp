@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/View.h"
+#include "engine/render/View.h"
 
 using namespace engine;
 

@@ -9,9 +9,9 @@
 #include "bridges/LocationNativeBridgeDelegate.h"
 #include "bridges/MaioAdNativeBridgeDelegate.h"
 #include "bridges/SocialToolNativeBridgeDelegate.h"
-#include "engine/Director.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Scene.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
 
 namespace {
 

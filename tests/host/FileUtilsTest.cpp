@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileUtils.h"
+#include "engine/platform/FileUtils.h"
 #include "host/ScratchDirectory.h"
 
 using engine::FileUtils;

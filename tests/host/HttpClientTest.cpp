@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/Director.h"
-#include "engine/HttpClient.h"
+#include "engine/core/Director.h"
+#include "engine/network/HttpClient.h"
 #include "host/LoopbackHttpServer.h"
 #include "host/ScratchDirectory.h"
 

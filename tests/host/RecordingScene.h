@@ -8,7 +8,7 @@
 #include "bridges/LocationNativeBridgeDelegate.h"
 #include "bridges/MaioAdNativeBridgeDelegate.h"
 #include "bridges/SocialToolNativeBridgeDelegate.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 // A scene that takes every host call and writes each down as a line ("location [渋谷区]",
 // "gyro 0.00 0.00 1.50", "ad finished", "tweet", "fb", "line").

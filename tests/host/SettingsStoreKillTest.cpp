@@ -14,8 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/RandomSource.h"
-#include "engine/SettingsStore.h"
+#include "engine/core/RandomSource.h"
+#include "engine/platform/SettingsStore.h"
 #include "host/ScratchDirectory.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/FileUtils.h"
-#include "engine/SettingsStore.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
 #include "host/ScratchDirectory.h"
 
 using engine::SettingsStore;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Director.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Layer.h"
-#include "engine/Scene.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/nodes/Layer.h"
 #include "net/CommonWaitingLayer.h"
 
 using namespace engine;

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/HttpClient.h"
-#include "engine/Image.h"
+#include "engine/core/Director.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "gameserver/GameServer.h"
 #include "host/ScratchDirectory.h"
 #include "net/AppIdReply.h"

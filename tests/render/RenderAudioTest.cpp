@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioEngine.h"
-#include "engine/FileUtils.h"
-#include "engine/SilentAudioBackend.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/platform/FileUtils.h"
 #include "render/RenderTestSupport.h"
 
 using namespace engine;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/ClippingNode.h"
-#include "engine/DrawNode.h"
-#include "engine/LayerColor.h"
-#include "engine/Node.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Node.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/LayerColor.h"
 #include "render/RenderTestSupport.h"
 
 using namespace engine;

@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerKeyboard.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/Scene.h"
-#include "engine/View.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/render/View.h"
 #include "host/DesktopWindow.h"
 
 using namespace engine;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Label.h"
-#include "engine/Node.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Node.h"
+#include "engine/nodes/Label.h"
 #include "render/RenderTestSupport.h"
 
 using namespace engine;

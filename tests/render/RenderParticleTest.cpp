@@ -3,15 +3,15 @@
 #include <fstream>
 #include <string>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/ParticleDefinition.h"
-#include "engine/ParticleSystem.h"
-#include "engine/RandomSource.h"
-#include "engine/Scene.h"
-#include "engine/TextureCache.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/RandomSource.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/nodes/ParticleDefinition.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "render/RenderTestSupport.h"
 
 using namespace engine;

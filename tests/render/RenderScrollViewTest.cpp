@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/LayerColor.h"
-#include "engine/Scene.h"
-#include "engine/ScrollView.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/ScrollView.h"
 #include "render/RenderTestSupport.h"
 
 using namespace engine;

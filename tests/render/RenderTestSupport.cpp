@@ -26,7 +26,7 @@ int inkedPixels(SDL_Surface* surface, int x0, int y0, int x1, int y1) {
 
 }  // namespace rendertest
 
-#include "engine/Node.h"
+#include "engine/core/Node.h"
 
 namespace rendertest {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Color4B.h"
-#include "engine/SdlRenderer.h"
+#include "engine/base/Color4B.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace rendertest {
 

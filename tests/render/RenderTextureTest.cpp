@@ -3,19 +3,19 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Image.h"
-#include "engine/Label.h"
-#include "engine/LayerColor.h"
-#include "engine/RenderTexture.h"
-#include "engine/Scene.h"
-#include "engine/ScreenCapture.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
-#include "engine/View.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/ScreenCapture.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/View.h"
 #include "render/RenderTestSupport.h"
 
 using namespace engine;

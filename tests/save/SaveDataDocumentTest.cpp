@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "data/ObjectLoader.h"
-#include "engine/SettingsStore.h"
+#include "engine/platform/SettingsStore.h"
 #include "save/SaveTestWorld.h"
 
 namespace {

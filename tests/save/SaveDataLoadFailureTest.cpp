@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ObjectLoader.h"
-#include "engine/SettingsStore.h"
+#include "engine/platform/SettingsStore.h"
 #include "save/SaveTestWorld.h"
 
 namespace {

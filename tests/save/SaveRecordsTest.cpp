@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "engine/FileUtils.h"
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
+#include "engine/platform/FileUtils.h"
 #include "save/DecoData.h"
 #include "save/GamePosition.h"
 #include "save/SaveTestWorld.h"

@@ -1,6 +1,6 @@
 #include "save/SaveTestWorld.h"
 
-#include "engine/FileUtils.h"
+#include "engine/platform/FileUtils.h"
 
 SaveTestWorld::SaveTestWorld() {
     engine::FileUtils::getInstance().setWritablePath(scratch.path().string());

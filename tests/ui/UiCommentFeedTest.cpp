@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Label.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/BaseCommentLayer.h"
 #include "ui/FieldCommentPastLayer.h"
 #include "ui/GameSysCommentView.h"

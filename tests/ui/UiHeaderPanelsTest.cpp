@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/ClippingNode.h"
-#include "engine/Label.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/AreaCleanRatePanel.h"
 #include "ui/GameHeaderLayer.h"
 #include "ui/LocationDispPanelLayer.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/HowtoDispLayer.h"
 #include "ui/HowtoDispLayerDelegate.h"
 #include "ui/UiTestWorld.h"

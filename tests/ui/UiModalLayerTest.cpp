@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/DrawNode.h"
-#include "engine/Label.h"
-#include "engine/MenuItemSprite.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/MenuItemSprite.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/ADConfirmDialog.h"
 #include "ui/ModalLayer.h"
 #include "ui/ModalLayerDelegate.h"

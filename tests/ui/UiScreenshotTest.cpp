@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/LayerColor.h"
-#include "engine/Scene.h"
-#include "engine/ScreenCapture.h"
-#include "engine/TextureCache.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/ScreenCapture.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "render/RenderTestSupport.h"
 #include "ui/FieldCommentPastLayer.h"
 #include "ui/GameHeaderLayer.h"

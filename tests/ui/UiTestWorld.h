@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/HeadlessRunner.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
+#include "engine/headless/HeadlessRunner.h"
 #include "host/ScratchDirectory.h"
 
 namespace engine {

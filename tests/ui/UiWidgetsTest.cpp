@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/MenuItemSprite.h"
-#include "engine/Scene.h"
-#include "engine/Sprite.h"
-#include "engine/Touch.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Touch.h"
+#include "engine/nodes/MenuItemSprite.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/DuvScrollView.h"
 #include "ui/MenuButton.h"
 #include "ui/MovingBgLayer.h"

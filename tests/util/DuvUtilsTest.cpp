@@ -1,11 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Node.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
-#include "engine/WallClock.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Node.h"
+#include "engine/core/WallClock.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "util/DuvNodeUtils.h"
 #include "util/DuvUtils.h"
 #include "util/LocalNoon.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/FileUtils.h"
+#include "engine/platform/FileUtils.h"
 #include "util/LocalizedStringTable.h"
 #include "util/TextCutting.h"
 

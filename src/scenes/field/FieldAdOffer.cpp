@@ -4,8 +4,8 @@
 
 #include "app/GameApp.h"
 #include "bridges/MaioAdNativeBridge.h"
-#include "engine/AudioEngine.h"
-#include "engine/Sprite.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/nodes/Sprite.h"
 #include "save/SaveData.h"
 #include "ui/ADConfirmDialog.h"
 #include "ui/FieldCommentPastLayer.h"

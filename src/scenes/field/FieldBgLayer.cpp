@@ -1,6 +1,6 @@
 #include "scenes/field/FieldBgLayer.h"
 
-#include "engine/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 bool FieldBgLayer::initView(const std::vector<std::string>& images) {

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "app/GameApp.h"
-#include "engine/FileUtils.h"
-#include "engine/RenderTexture.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "net/DecoReply.h"
 #include "net/DuvNetWorker.h"
 #include "net/GameServerApi.h"

@@ -4,7 +4,7 @@
 
 #include "app/GameApp.h"
 #include "data/MainData.h"
-#include "engine/RandomSource.h"
+#include "engine/core/RandomSource.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
 

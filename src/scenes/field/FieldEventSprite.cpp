@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/MofutaEventObject.h"
-#include "engine/Label.h"
-#include "engine/MoveTo.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteBatchNode.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteBatchNode.h"
 #include "ui/StretchedSprite.h"
 
 namespace {

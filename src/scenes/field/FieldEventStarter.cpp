@@ -1,9 +1,9 @@
 #include "scenes/field/FieldEventStarter.h"
 
 #include "app/GameApp.h"
-#include "engine/CallFunc.h"
-#include "engine/DelayTime.h"
-#include "engine/Sequence.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "net/CommonWaitingLayer.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldEventMainLayer.h"

@@ -6,7 +6,7 @@
 #include "app/GameApp.h"
 #include "data/ItemData.h"
 #include "data/MainData.h"
-#include "engine/AudioEngine.h"
+#include "engine/audio/AudioEngine.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldParamUpDialog.h"
 #include "scenes/field/FieldUseItemPanelLayer.h"

@@ -1,7 +1,7 @@
 #include "scenes/field/FieldMainLayer.h"
 
 #include "data/MainData.h"
-#include "engine/Director.h"
+#include "engine/core/Director.h"
 #include "scenes/field/FieldObjPlaceLayer.h"
 #include "scenes/field/FieldScene.h"
 

@@ -1,9 +1,9 @@
 #include "scenes/field/FieldObjIconView.h"
 
-#include "engine/DrawNode.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteBatchNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteBatchNode.h"
 #include "save/FieldObjData.h"
 #include "ui/StretchedSprite.h"
 

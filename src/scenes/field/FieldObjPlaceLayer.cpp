@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/LayerColor.h"
+#include "engine/nodes/LayerColor.h"
 #include "save/FieldObjData.h"
 #include "scenes/field/FieldMainLayer.h"
 #include "scenes/field/FieldObjIconView.h"

@@ -1,9 +1,9 @@
 #include "scenes/field/FieldParamUpTxtView.h"
 
-#include "engine/MoveTo.h"
-#include "engine/Sequence.h"
-#include "engine/Spawn.h"
-#include "engine/TintTo.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/TintTo.h"
 
 FieldParamUpTxtView* FieldParamUpTxtView::createWithTTF(const std::string& text,
                                                         const std::string& fontFile,

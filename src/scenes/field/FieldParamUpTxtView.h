@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Label.h"
+#include "engine/nodes/Label.h"
 
 // A number of the parameter-up dialog that bounces into place and flashes through colours.
 class FieldParamUpTxtView : public engine::Label {

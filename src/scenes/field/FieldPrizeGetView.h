@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Color4F.h"
-#include "engine/Layer.h"
+#include "engine/base/Color4F.h"
+#include "engine/nodes/Layer.h"
 
 namespace engine {
 class Event;

@@ -7,9 +7,9 @@
 
 #include "bridges/LocationNativeBridgeDelegate.h"
 #include "bridges/MaioAdNativeBridgeDelegate.h"
-#include "engine/KeyCode.h"
-#include "engine/Scene.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
+#include "engine/core/Scene.h"
+#include "engine/input/KeyCode.h"
 #include "net/DuvNetWorkerDelegate.h"
 #include "scenes/field/FieldEventMainLayerDelegate.h"
 #include "scenes/field/FieldPrizeGetViewDelegate.h"

@@ -5,7 +5,7 @@
 #include "app/GameApp.h"
 #include "data/AppSysUtil.h"
 #include "data/MainData.h"
-#include "engine/RandomSource.h"
+#include "engine/core/RandomSource.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"

@@ -2,7 +2,7 @@
 #include "app/GameApp.h"
 #include "bridges/SysUtilNativeBridge.h"
 #include "data/MainData.h"
-#include "engine/Label.h"
+#include "engine/nodes/Label.h"
 #include "host/BuildSettings.h"
 #include "host/ImobileSdkAds.h"
 #include "net/CommonWaitingLayer.h"

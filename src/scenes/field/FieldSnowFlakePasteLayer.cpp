@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/RandomSource.h"
+#include "engine/core/RandomSource.h"
 #include "scenes/field/FieldSnowFlakeView.h"
 
 void FieldSnowFlakePasteLayer::initView(const std::string& path) {

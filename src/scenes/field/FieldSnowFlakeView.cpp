@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/RandomSource.h"
-#include "engine/Sprite.h"
+#include "engine/core/RandomSource.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 void FieldSnowFlakeView::initView(const std::string& path) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 // One snow flake: it drifts down, wavering sideways, fading and shrinking for about three
 // seconds of field control steps.

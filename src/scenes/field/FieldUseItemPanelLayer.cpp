@@ -2,7 +2,7 @@
 
 #include "app/GameApp.h"
 #include "data/MainData.h"
-#include "engine/ParticleSystem.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldUseItemPanelLayerDelegate.h"
 #include "scenes/field/UsableItemView.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 namespace engine {
 class Ref;

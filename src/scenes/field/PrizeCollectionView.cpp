@@ -4,8 +4,8 @@
 #include "data/GamePrizeData.h"
 #include "data/ItemData.h"
 #include "data/MainData.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 #include "util/LocalizedString.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/ItemData.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "data/CapsuleResultData.h"
-#include "engine/CallFunc.h"
-#include "engine/DelayTime.h"
-#include "engine/Label.h"
-#include "engine/MoveTo.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "scenes/maingame/MainGameRareColleView.h"
 #include "scenes/maingame/RareColleCardView.h"
 #include "ui/NumberFormat.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
+#include "engine/nodes/Layer.h"
 
 // The small numbered tag beside the offered piece: how many pieces are left to throw. It bobs
 // up and down while a piece waits, and jumps back to its place and hides when it is thrown.

@@ -1,10 +1,10 @@
 #include "scenes/maingame/MainGameDustView.h"
 
-#include "engine/MoveTo.h"
-#include "engine/RepeatForever.h"
-#include "engine/ScaleTo.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 void MainGameDustView::initView(engine::Texture2D* texture) {

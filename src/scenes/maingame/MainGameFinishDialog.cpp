@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/CallFunc.h"
-#include "engine/DelayTime.h"
-#include "engine/Label.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/NumberFormat.h"
 #include "ui/StretchedSprite.h"
 #include "util/LocalizedString.h"

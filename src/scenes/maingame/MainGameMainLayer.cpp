@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "data/GameTargetData.h"
-#include "engine/ParticleSystem.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "save/GamePosition.h"
 #include "scenes/maingame/MainGamePanorama.h"
 #include "scenes/maingame/MainGameTargetObject.h"

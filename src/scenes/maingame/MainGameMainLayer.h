@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Layer.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
+#include "engine/nodes/Layer.h"
 
 namespace engine {
 class ParticleSystem;

@@ -1,11 +1,11 @@
 #include "scenes/maingame/MainGameNGDustView.h"
 
-#include "engine/FadeOut.h"
-#include "engine/Hide.h"
-#include "engine/MoveBy.h"
-#include "engine/Sequence.h"
-#include "engine/Spawn.h"
-#include "engine/Sprite.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/Hide.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 void MainGameNGDustView::initView() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 // The "wrong box" mark: shown where the piece went in, it rises a little and fades away.
 class MainGameNGDustView : public engine::Layer {

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "data/CapsuleResultData.h"
-#include "engine/CallFunc.h"
-#include "engine/DelayTime.h"
-#include "engine/Label.h"
-#include "engine/LayerColor.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/ModalLayer.h"
 #include "ui/StretchedSprite.h"
 

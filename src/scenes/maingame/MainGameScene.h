@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "bridges/GyroSensorNativeBridgeDelegate.h"
-#include "engine/KeyCode.h"
-#include "engine/Scene.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
+#include "engine/core/Scene.h"
+#include "engine/input/KeyCode.h"
 #include "ui/HowtoDispLayerDelegate.h"
 #include "ui/ModalLayerDelegate.h"
 

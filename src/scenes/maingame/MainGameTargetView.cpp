@@ -1,12 +1,12 @@
 #include "scenes/maingame/MainGameTargetView.h"
 
 #include "data/GameTargetData.h"
-#include "engine/CallFunc.h"
-#include "engine/Layer.h"
-#include "engine/ScaleTo.h"
-#include "engine/Sequence.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteBatchNode.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteBatchNode.h"
 #include "scenes/maingame/MainGameTargetObject.h"
 #include "ui/StretchedSprite.h"
 

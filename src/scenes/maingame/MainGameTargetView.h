@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Node.h"
-#include "engine/Rect.h"
+#include "engine/base/Rect.h"
+#include "engine/core/Node.h"
 
 class MainGameTargetObject;
 

@@ -1,7 +1,7 @@
 #include "scenes/maingame/MainGameYellCharaView.h"
 
-#include "engine/Sprite.h"
-#include "engine/SpriteBatchNode.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteBatchNode.h"
 #include "ui/StretchedSprite.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
+#include "engine/nodes/Layer.h"
 
 namespace engine {
 class Sprite;

@@ -1,6 +1,6 @@
 #include "scenes/maingame/RareColleCardView.h"
 
-#include "engine/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
 
 namespace {

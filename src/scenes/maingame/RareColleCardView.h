@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/nodes/Layer.h"
 
 // A rare card turning on its upright axis: it narrows to an edge, shows its other side and
 // widens again, one step every 0.02 s, until it is stopped.

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Layer.h"
-#include "engine/Rect.h"
+#include "engine/base/Rect.h"
+#include "engine/nodes/Layer.h"
 
 // The title's four buttons: start, collection, rare collection and review. Each reaches
 // the title scene, its parent.

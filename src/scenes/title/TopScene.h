@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/KeyCode.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
+#include "engine/input/KeyCode.h"
 #include "net/DuvNetWorkerDelegate.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioEngine.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldScene.h"

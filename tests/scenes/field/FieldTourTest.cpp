@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "bridges/LocationNativeBridge.h"
-#include "engine/Director.h"
-#include "engine/WallClock.h"
+#include "engine/core/Director.h"
+#include "engine/core/WallClock.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldEventMainLayer.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "bridges/HostActivity.h"
-#include "engine/AudioEngine.h"
-#include "engine/Label.h"
-#include "engine/Scene.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/Label.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldAdOffer.h"
 #include "scenes/fieldviews/FieldViewsWorld.h"

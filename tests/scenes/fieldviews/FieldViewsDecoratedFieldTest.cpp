@@ -4,8 +4,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/Sprite.h"
-#include "engine/TextureCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "gameserver/GameServer.h"
 #include "host/LaunchOptions.h"
 #include "save/DecoData.h"

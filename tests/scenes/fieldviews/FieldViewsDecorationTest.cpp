@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
-#include "engine/Image.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "gameserver/GameServer.h"
 #include "net/DecoReply.h"
 #include "net/DuvNetWorker.h"

@@ -6,8 +6,8 @@
 
 #include "data/EnemyData.h"
 #include "data/MainData.h"
-#include "engine/Label.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/Label.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "data/MainData.h"
-#include "engine/Director.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/Scene.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "net/CommonWaitingLayer.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldEventMainLayer.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Label.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/Label.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldItemUser.h"
 #include "scenes/field/FieldParamUpDialog.h"

@@ -5,7 +5,7 @@
 
 #include "data/GamePrizeData.h"
 #include "data/MainData.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldEventMainLayer.h"
 #include "scenes/field/FieldEventStarter.h"

@@ -1,8 +1,8 @@
 #include "scenes/fieldviews/FieldViewsWorld.h"
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Scene.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/FileUtils.h"
 #include "net/CommonWaitingLayer.h"
 #include "scenes/field/FieldEventMainLayer.h"
 #include "scenes/field/FieldEventStarter.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/GameApp.h"
-#include "engine/HeadlessRunner.h"
+#include "engine/headless/HeadlessRunner.h"
 #include "host/ScratchDirectory.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/FileUtils.h"
-#include "engine/Image.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 
 std::string ServedDecoration::picturePng(int width, int height) {
     SDL_Surface* surface =

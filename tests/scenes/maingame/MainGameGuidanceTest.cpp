@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/MainData.h"
-#include "engine/Label.h"
+#include "engine/nodes/Label.h"
 #include "save/SaveData.h"
 #include "scenes/maingame/MainGameScene.h"
 #include "scenes/maingame/MainGameTestWorld.h"

@@ -7,8 +7,8 @@
 
 #include "data/GameTargetData.h"
 #include "data/MainData.h"
-#include "engine/Sprite.h"
-#include "engine/TextureCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "save/GamePosition.h"
 #include "scenes/maingame/MainGameMainLayer.h"
 #include "scenes/maingame/MainGameTargetObject.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Director.h"
+#include "engine/core/Director.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"

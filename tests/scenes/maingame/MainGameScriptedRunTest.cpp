@@ -8,8 +8,8 @@
 
 #include "data/MainData.h"
 #include "data/ObjectLoader.h"
-#include "engine/FileUtils.h"
-#include "engine/SettingsStore.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
 #include "host/ScratchDirectory.h"
 #include "save/AreaCleanRateData.h"
 #include "save/FieldObjData.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Vec2.h"
+#include "engine/base/Vec2.h"
+#include "engine/headless/HeadlessRunner.h"
 #include "host/ScratchDirectory.h"
 
 class FieldObjData;

@@ -2,7 +2,7 @@
 
 #include "data/CapsuleResultData.h"
 #include "data/MainData.h"
-#include "engine/Label.h"
+#include "engine/nodes/Label.h"
 #include "scenes/maingame/MainGameCapsuleFinishDialog.h"
 #include "scenes/maingame/MainGameRareColleView.h"
 #include "scenes/maingameviews/MainGameViewsStage.h"

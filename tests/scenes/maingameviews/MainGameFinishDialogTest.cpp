@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Label.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteBatchNode.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteBatchNode.h"
 #include "scenes/maingame/MainGameFinishDialog.h"
 #include "scenes/maingameviews/MainGameViewsStage.h"
 

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "engine/Label.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteBatchNode.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteBatchNode.h"
 #include "scenes/maingame/MainGameDustCountView.h"
 #include "scenes/maingame/MainGameYellCharaView.h"
 #include "scenes/maingame/RareColleCardView.h"

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "data/GameCapsuleData.h"
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "save/FieldObjData.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldScene.h"

@@ -1,8 +1,8 @@
 #include "scenes/maingameviews/MainGameViewsStage.h"
 
-#include "engine/Director.h"
-#include "engine/EventListenerTouchOneByOne.h"
-#include "engine/Layer.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/nodes/Layer.h"
 
 MainGameViewsStage::MainGameViewsStage() {
     scene = engine::Scene::create();

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "scenes/maingame/MainGameTestWorld.h"
 #include "ui/ModalLayerDelegate.h"
 

@@ -1,0 +1,93 @@
+#include "engine/headless/HeadlessRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/RandomSource.h"
+#include "engine/core/WallClock.h"
+#include "engine/render/View.h"
+
+namespace engine {
+
+HeadlessRunner::HeadlessRunner(const Settings& settings) {
+    WallClock& clock = WallClock::getInstance();
+    clock.useReal();
+    clock.useVirtual(settings.startTime.value_or(clock.now()));
+    if (settings.seed) RandomSource::getInstance().seed(*settings.seed);
+    Director& director = Director::getInstance();
+    director.reset();
+    director.setView(std::make_unique<View>("mofuta", settings.frameSize));
+}
+
+HeadlessRunner::~HeadlessRunner() {
+    Director& director = Director::getInstance();
+    director.reset();
+    director.setView(nullptr);
+    WallClock::getInstance().useReal();
+}
+
+bool HeadlessRunner::launch(Application& app) {
+    app_ = &app;
+    app.initGLContextAttrs();
+    return app.applicationDidFinishLaunching();
+}
+
+void HeadlessRunner::stepFrame() {
+    WallClock::getInstance().advanceFrame();
+    Director::getInstance().stepFrame(kFrameSeconds);
+}
+
+void HeadlessRunner::stepFrames(int64_t count) {
+    for (int64_t i = 0; i < count; ++i) stepFrame();
+}
+
+void HeadlessRunner::advance(double seconds) {
+    stepFrames(std::llround(seconds / kFrameSeconds));
+}
+
+void HeadlessRunner::touch(TouchPhase phase, const Vec2& point, int touchId) {
+    Director::getInstance().getEventDispatcher().handleTouch(phase, touchId, point);
+}
+
+void HeadlessRunner::tap(const Vec2& point) {
+    touch(TouchPhase::Began, point);
+    touch(TouchPhase::Ended, point);
+}
+
+void HeadlessRunner::drag(const Vec2& from, const Vec2& to, double seconds) {
+    int64_t frames = std::max<int64_t>(1, std::llround(seconds / kFrameSeconds));
+    touch(TouchPhase::Began, from);
+    for (int64_t i = 1; i <= frames; ++i) {
+        stepFrame();
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        touch(TouchPhase::Moved, i == frames ? to : from + (to - from) * t);
+    }
+    touch(TouchPhase::Ended, to);
+}
+
+void HeadlessRunner::pressBack() {
+    Director::getInstance().getEventDispatcher().handleKey(KeyCode::Back);
+}
+
+void HeadlessRunner::moveClock(double seconds) {
+    WallClock::getInstance().advance(seconds);
+}
+
+void HeadlessRunner::enterBackground() {
+    inBackground_ = true;
+    if (app_ != nullptr) app_->applicationDidEnterBackground();
+}
+
+void HeadlessRunner::enterForeground() {
+    inBackground_ = false;
+    if (app_ != nullptr) app_->applicationWillEnterForeground();
+}
+
+bool HeadlessRunner::hasEnded() const {
+    return Director::getInstance().isEnded();
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/platform/SettingsStore.h"
+
+#include <fcntl.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kStoreFileName = "settings.json";
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Makes a rename inside `directory` survive a power loss.
+void syncDirectory(const fs::path& directory) {
+    int fd =
+        ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+enum class ReadOutcome { Missing, Read, Unreadable };
+
+ReadOutcome readFile(const std::string& path, std::string& contents) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(fd);
+            return ReadOutcome::Unreadable;
+        }
+        if (got == 0) break;
+        contents.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return ReadOutcome::Read;
+}
+
+// The store's JSON object as a map; false when the text is not an object of strings.
+bool parseStore(const std::string& text, std::map<std::string, std::string>& values) {
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
+    if (document.HasParseError() || !document.IsObject()) return false;
+    for (const auto& member : document.GetObject()) {
+        if (!member.value.IsString()) return false;
+        values.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
+                       std::string(member.value.GetString(), member.value.GetStringLength()));
+    }
+    return true;
+}
+
+std::string serialiseStore(const std::map<std::string, std::string>& values) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    for (const auto& [key, value] : values) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    }
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+}  // namespace
+
+SettingsStore& SettingsStore::getInstance() {
+    static std::unique_ptr<SettingsStore> store;
+    std::string path = FileUtils::getInstance().getWritablePath() + kStoreFileName;
+    if (!store || store->getFilePath() != path) store = std::make_unique<SettingsStore>(path);
+    return *store;
+}
+
+SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePath)) {
+    load();
+}
+
+void SettingsStore::load() {
+    std::string text;
+    switch (readFile(filePath_, text)) {
+        case ReadOutcome::Missing:
+            return;
+        case ReadOutcome::Read:
+            if (parseStore(text, values_)) return;
+            values_.clear();
+            break;
+        case ReadOutcome::Unreadable:
+            break;
+    }
+    setAside();
+}
+
+void SettingsStore::setAside() {
+    std::string target = filePath_ + ".unreadable";
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec); ++n) {
+        target = filePath_ + ".unreadable." + std::to_string(n);
+    }
+    fs::rename(filePath_, target, ec);
+    if (ec) {
+        writable_ = false;
+        return;
+    }
+    setAsidePath_ = target;
+    syncDirectory(fs::path(filePath_).parent_path());
+}
+
+std::string SettingsStore::getStringForKey(const std::string& key,
+                                           const std::string& defaultValue) const {
+    auto found = values_.find(key);
+    return found != values_.end() ? found->second : defaultValue;
+}
+
+bool SettingsStore::setStringForKey(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    return writable_ && writeFile();
+}
+
+bool SettingsStore::writeFile() const {
+    const std::string text = serialiseStore(values_);
+    const std::string temporary = filePath_ + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool written = writeAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(temporary.c_str(), filePath_.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncDirectory(fs::path(filePath_).parent_path());
+    return true;
+}
+
+}  // namespace engine

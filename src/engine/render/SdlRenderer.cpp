@@ -1,0 +1,290 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Texture2D.h"
+#include "engine/render/View.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kRadiansToDegrees = 57.29577951308232f;
+
+// Textures outlive renderers and renderers outlive textures; the list never dies so that
+// textures released during shutdown still find it.
+std::vector<SdlRenderer*>& liveRenderers() {
+    static auto* renderers = new std::vector<SdlRenderer*>();
+    return *renderers;
+}
+
+SDL_Color toSdl(const Color4B& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+SDL_BlendMode toSdl(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+bool nearlyZero(float v) {
+    return std::fabs(v) < 1e-5f;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, std::string& error) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    bool accelerated = renderer != nullptr;
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    auto created = std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, accelerated));
+    created->setDesignMapping(Rect(0, 0, static_cast<float>(created->getTargetWidth()),
+                                   static_cast<float>(created->getTargetHeight())),
+                              1, 1, static_cast<float>(created->getTargetHeight()));
+    return created;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
+                                                         32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = target != nullptr ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (renderer == nullptr) {
+        SDL_FreeSurface(target);
+        return nullptr;
+    }
+    auto created = std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, target, false));
+    created->setDesignMapping(
+        Rect(0, 0, static_cast<float>(target->w), static_cast<float>(target->h)), 1, 1,
+        static_cast<float>(target->h));
+    created->clear(Color4B(0, 0, 0, 0));
+    return created;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedTarget, bool accelerated)
+    : renderer_(renderer), ownedTarget_(ownedTarget), accelerated_(accelerated), designHeight_(0) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    liveRenderers().push_back(this);
+}
+
+SdlRenderer::~SdlRenderer() {
+    auto& renderers = liveRenderers();
+    renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+    for (auto& entry : uploads_) SDL_DestroyTexture(entry.second.texture);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(ownedTarget_);
+}
+
+void SdlRenderer::forgetTextureEverywhere(uint64_t textureId) {
+    for (SdlRenderer* renderer : liveRenderers()) renderer->forgetTexture(textureId);
+}
+
+void SdlRenderer::forgetTexture(uint64_t textureId) {
+    auto found = uploads_.find(textureId);
+    if (found == uploads_.end()) return;
+    SDL_DestroyTexture(found->second.texture);
+    uploads_.erase(found);
+}
+
+void SdlRenderer::setDesignMapping(const Rect& viewport, float scaleX, float scaleY,
+                                   float designHeight) {
+    viewport_ = viewport;
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+    designHeight_ = designHeight;
+}
+
+void SdlRenderer::fitToView(const View& view) {
+    setDesignMapping(view.getViewport(), view.getScaleX(), view.getScaleY(),
+                     view.getDesignResolutionSize().height);
+}
+
+bool SdlRenderer::hasVsync() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+int SdlRenderer::getTargetWidth() const {
+    int width = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, nullptr);
+    return width;
+}
+
+int SdlRenderer::getTargetHeight() const {
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, nullptr, &height);
+    return height;
+}
+
+void SdlRenderer::clear(const Color4B& color) {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::present() {
+    SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* SdlRenderer::readPixels() const {
+    int width = getTargetWidth();
+    int height = getTargetHeight();
+    SDL_Surface* copy =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (copy == nullptr) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels,
+                             copy->pitch) != 0) {
+        SDL_FreeSurface(copy);
+        return nullptr;
+    }
+    return copy;
+}
+
+Vec2 SdlRenderer::toPixels(const Vec2& world) const {
+    return {viewport_.origin.x + world.x * scaleX_,
+            viewport_.origin.y + (designHeight_ - world.y) * scaleY_};
+}
+
+AffineTransform SdlRenderer::worldToPixels() const {
+    AffineTransform t;
+    t.a = scaleX_;
+    t.d = -scaleY_;
+    t.tx = viewport_.origin.x;
+    t.ty = viewport_.origin.y + designHeight_ * scaleY_;
+    return t;
+}
+
+SDL_Texture* SdlRenderer::upload(const Texture2D& texture) {
+    Upload& entry = uploads_[texture.getId()];
+    if (entry.texture != nullptr && entry.version == texture.getVersion()) return entry.texture;
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, texture.getSurface());
+    entry.version = texture.getVersion();
+    if (entry.texture != nullptr && accelerated_) {
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    }
+    return entry.texture;
+}
+
+void SdlRenderer::fillPolygon(const Vec2* points, int count, const Color4B& color) {
+    if (count < 3 || color.a == 0) return;
+    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+    polygonVertices_.resize(count);
+    for (int i = 0; i < count; ++i) {
+        Vec2 p = toPixels(points[i]);
+        polygonVertices_[i] = {{p.x, p.y}, toSdl(color), {0, 0}};
+    }
+    polygonIndices_.clear();
+    for (int i = 1; i + 1 < count; ++i)
+        polygonIndices_.insert(polygonIndices_.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, nullptr, polygonVertices_.data(), count, polygonIndices_.data(),
+                       static_cast<int>(polygonIndices_.size()));
+}
+
+void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& source,
+                              const AffineTransform& quadToWorld, const Size& quadSize,
+                              const Color4B& tint, BlendMode blend) {
+    if (tint.a == 0 || quadSize.width <= 0 || quadSize.height <= 0) return;
+    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+    SDL_Texture* sdlTexture = upload(texture);
+    if (sdlTexture == nullptr) return;
+    SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
+    SDL_Rect src{static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                 static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
+    AffineTransform m = worldToPixels().concat(quadToWorld);
+    float w = quadSize.width;
+    float h = quadSize.height;
+
+    if (nearlyZero(m.b) && nearlyZero(m.c)) {
+        // Upright: a plain (possibly mirrored) stretch.
+        SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+        float left = std::min(m.tx, m.tx + m.a * w);
+        float top = std::min(m.ty, m.ty + m.d * h);
+        SDL_FRect dst{left, top, std::fabs(m.a * w), std::fabs(m.d * h)};
+        int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);
+        if (flip == 0) {
+            SDL_RenderCopyF(renderer_, sdlTexture, &src, &dst);
+        } else {
+            SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+
+    float lengthX = std::hypot(m.a, m.b);
+    float lengthY = std::hypot(m.c, m.d);
+    if (std::fabs(m.a * m.c + m.b * m.d) <= 1e-3f * lengthX * lengthY) {
+        // Rotated without shear: SDL turns the picture about its centre.
+        SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+        float width = w * lengthX;
+        float height = h * lengthY;
+        Vec2 centre = m.apply({w / 2, h / 2});
+        SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+        double angle = std::atan2(m.b, m.a) * kRadiansToDegrees;
+        // In pixels (y down) an unmirrored picture keeps a negative determinant.
+        SDL_RendererFlip flip = m.a * m.d - m.b * m.c > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, angle, nullptr, flip);
+        return;
+    }
+
+    // Sheared: two textured triangles.
+    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTexture, 255);
+    float tw = static_cast<float>(texture.getPixelsWide());
+    float th = static_cast<float>(texture.getPixelsHigh());
+    float u0 = source.getMinX() / tw, u1 = source.getMaxX() / tw;
+    float v0 = source.getMinY() / th, v1 = source.getMaxY() / th;
+    SDL_Color color = toSdl(tint);
+    auto corner = [&](float x, float y, float u, float v) {
+        Vec2 p = m.apply({x, y});
+        return SDL_Vertex{{p.x, p.y}, color, {u, v}};
+    };
+    SDL_Vertex vertices[4] = {corner(0, h, u0, v0), corner(w, h, u1, v0), corner(w, 0, u1, v1),
+                              corner(0, 0, u0, v1)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, indices, 6);
+}
+
+void SdlRenderer::pushClipRect(const Rect& worldRect) {
+    Vec2 a = toPixels({worldRect.getMinX(), worldRect.getMinY()});
+    Vec2 b = toPixels({worldRect.getMaxX(), worldRect.getMaxY()});
+    int left = static_cast<int>(std::lround(std::min(a.x, b.x)));
+    int right = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    int top = static_cast<int>(std::lround(std::min(a.y, b.y)));
+    int bottom = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    if (!clips_.empty()) {
+        const PixelClip& outer = clips_.back();
+        left = std::max(left, outer.x);
+        top = std::max(top, outer.y);
+        right = std::min(right, outer.x + outer.w);
+        bottom = std::min(bottom, outer.y + outer.h);
+    }
+    clips_.push_back({left, top, std::max(right - left, 0), std::max(bottom - top, 0)});
+    applyClip();
+}
+
+void SdlRenderer::popClipRect() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelClip& clip = clips_.back();
+    SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+}  // namespace engine

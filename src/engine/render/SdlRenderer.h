@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
+
+namespace engine {
+
+class View;
+
+// Draws through an SDL renderer: a window's (accelerated when the machine has it, software
+// otherwise) or a software one over a surface in memory (headless frames, render textures).
+// Design points are mapped onto the target's pixels by a viewport and a scale.
+class SdlRenderer : public Renderer {
+  public:
+    // Nothing, with `error` set, when the window has no usable renderer.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, std::string& error);
+    // A transparent surface of the given pixels; one design point per pixel until mapped.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Where the design area lands: `viewport` in target pixels (origin top-left), `scaleX`
+    // and `scaleY` pixels per point, `designHeight` the height of the design area in points.
+    void setDesignMapping(const Rect& viewport, float scaleX, float scaleY, float designHeight);
+    // The mapping of the view's fit, with the view's frame as the target.
+    void fitToView(const View& view);
+
+    // Clears the whole target (letterbox included) and drops any clip.
+    void clear(const Color4B& color);
+    // Shows what was drawn (window targets).
+    void present();
+    // A copy of the target's pixels (32-bit ARGB); the caller frees it.
+    SDL_Surface* readPixels() const;
+    int getTargetWidth() const;
+    int getTargetHeight() const;
+    bool isAccelerated() const { return accelerated_; }
+    // present() waits for the display's refresh.
+    bool hasVsync() const;
+    SDL_Renderer* getSdlRenderer() const { return renderer_; }
+
+    void fillPolygon(const Vec2* points, int count, const Color4B& color) override;
+    void drawTexture(const Texture2D& texture, const Rect& source,
+                     const AffineTransform& quadToWorld, const Size& quadSize, const Color4B& tint,
+                     BlendMode blend) override;
+    void pushClipRect(const Rect& worldRect) override;
+    void popClipRect() override;
+    float getPixelsPerPoint() const override { return scaleX_; }
+
+    // Called when a texture is destroyed: every live renderer drops its copy.
+    static void forgetTextureEverywhere(uint64_t textureId);
+
+  private:
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+    struct PixelClip {
+        int x, y, w, h;
+    };
+
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedTarget, bool accelerated);
+    SDL_Texture* upload(const Texture2D& texture);
+    void forgetTexture(uint64_t textureId);
+    Vec2 toPixels(const Vec2& world) const;
+    AffineTransform worldToPixels() const;
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* ownedTarget_;
+    bool accelerated_;
+    Rect viewport_;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    float designHeight_;
+    std::unordered_map<uint64_t, Upload> uploads_;
+    std::vector<PixelClip> clips_;
+    // Reused between polygons so that filling does not allocate.
+    std::vector<SDL_Vertex> polygonVertices_;
+    std::vector<int> polygonIndices_;
+};
+
+}  // namespace engine

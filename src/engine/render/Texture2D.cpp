@@ -1,0 +1,51 @@
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+
+#include "engine/render/Image.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+
+uint64_t nextTextureId() {
+    static uint64_t lastId = 0;
+    return ++lastId;
+}
+
+}  // namespace
+
+Texture2D* Texture2D::createWithImage(const Image* image) {
+    if (image == nullptr || image->getSurface() == nullptr) return nullptr;
+    return createWithSurface(image->getSurface());
+}
+
+Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    ++surface->refcount;
+    auto* texture = new Texture2D(surface);
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D::Texture2D(SDL_Surface* surface) : surface_(surface), id_(nextTextureId()) {}
+
+Texture2D::~Texture2D() {
+    SdlRenderer::forgetTextureEverywhere(id_);
+    SDL_FreeSurface(surface_);
+}
+
+int Texture2D::getPixelsWide() const {
+    return surface_->w;
+}
+
+int Texture2D::getPixelsHigh() const {
+    return surface_->h;
+}
+
+Size Texture2D::getContentSize() const {
+    return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+}
+
+}  // namespace engine
