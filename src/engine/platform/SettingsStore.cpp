@@ -1,7 +1,6 @@
 #include "engine/platform/SettingsStore.h"
 
 #include <fcntl.h>
-#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/JsonStringMembers.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -62,19 +62,6 @@ ReadOutcome readFile(const std::string& path, std::string& contents) {
     return ReadOutcome::Read;
 }
 
-// The store's JSON object as a map; false when the text is not an object of strings.
-bool parseStore(const std::string& text, std::map<std::string, std::string>& values) {
-    rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return false;
-    for (const auto& member : document.GetObject()) {
-        if (!member.value.IsString()) return false;
-        values.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
-                       std::string(member.value.GetString(), member.value.GetStringLength()));
-    }
-    return true;
-}
-
 std::string serialiseStore(const std::map<std::string, std::string>& values) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
@@ -106,7 +93,7 @@ void SettingsStore::load() {
         case ReadOutcome::Missing:
             return;
         case ReadOutcome::Read:
-            if (parseStore(text, values_)) return;
+            if (JsonStringMembers::read(text, values_)) return;
             values_.clear();
             break;
         case ReadOutcome::Unreadable:
