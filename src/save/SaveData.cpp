@@ -19,7 +19,7 @@ struct SaveData::StoredFields {
     // never overflow, whatever a hand-edited save holds.
     struct IntField {
         const char* key;
-        int SaveData::* member;
+        int SaveData::*member;
         int min;
         int max;
     };
@@ -220,7 +220,8 @@ void SaveData::addSyscoinNum(int coins) {
 }
 
 void SaveData::addCurrentStaminaPoint(int points) {
-    staminaCurrentPoint = std::min(SaturatingInt::add(staminaCurrentPoint, points), staminaMaxPoint);
+    staminaCurrentPoint =
+        std::min(SaturatingInt::add(staminaCurrentPoint, points), staminaMaxPoint);
 }
 
 void SaveData::addStaminaMaxPoint(int points) {

@@ -113,8 +113,12 @@ TEST(HostSettingsStore, AValueThatIsNoStringCostsOnlyItself) {
 
 TEST(HostSettingsStore, HalfASurrogatePairReadsAsTheReplacementCharacter) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"savedata":"a\ud800b"})", "a\xEF\xBF\xBD" "b"},
-        {R"({"savedata":"a\ud800\u0041"})", "a\xEF\xBF\xBD" "A"},
+        {R"({"savedata":"a\ud800b"})",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {R"({"savedata":"a\ud800\u0041"})",
+         "a\xEF\xBF\xBD"
+         "A"},
         // A whole pair stays itself; an escaped backslash is no escape.
         {R"({"savedata":"\ud83d\ude00 \\ud800"})", "\xF0\x9F\x98\x80 \\ud800"},
     };

@@ -135,7 +135,8 @@ TEST(RenderImageTest, TheJpegSizeIsFoundWhateverMarkersComeFirst) {
     } cases[] = {
         {"restart markers", std::string("\xFF\xD0\xFF\xD1\xFF\xD7", 6)},
         {"fill bytes", std::string("\xFF\xFF\xFF\xFF\xD3", 5)},
-        {"restart marker that reads like a long segment", std::string("\xFF\xD0\xFF\xFE\x00\x02", 6)},
+        {"restart marker that reads like a long segment",
+         std::string("\xFF\xD0\xFF\xFE\x00\x02", 6)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,8 +153,8 @@ TEST(RenderImageTest, TheJpegSizeIsFoundWhateverMarkersComeFirst) {
     }
     // Behind a TEM marker, stray bytes or a stuffed zero the size is found too, though the
     // format check refuses those pictures before it.
-    for (const std::string& before : {std::string("\xFF\x01", 2), std::string("\x12\x34", 2),
-                                      std::string("\xFF\x00\x99", 3)}) {
+    for (const std::string& before :
+         {std::string("\xFF\x01", 2), std::string("\x12\x34", 2), std::string("\xFF\x00\x99", 3)}) {
         const std::string huge = jpegWith(jpeg, before, 20000);
         EXPECT_EQ(Image::createWithImageData(bytesOf(huge), huge.size()), nullptr);
         ImageHeader header;
@@ -169,7 +170,7 @@ TEST(RenderImageTest, APictureWhoseSizeCannotBeReadIsRefused) {
     std::string png = readBytes(dir + "h.png");
     png.replace(12, 4, "tEXt");  // the header chunk is no longer first
     const std::string jpegs[] = {
-        std::string("\xFF\xD8\xFF\xDA\x00\x02", 6),          // a scan before any frame header
+        std::string("\xFF\xD8\xFF\xDA\x00\x02", 6),           // a scan before any frame header
         std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11),  // ends before a frame header
         std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x4E", 8),   // a frame header cut short
     };

@@ -101,8 +101,9 @@ TEST(SaveDataHostileText, ABadTokenAtTheTopCostsOnlyItsMember) {
 
 TEST(SaveDataHostileText, HalfASurrogatePairReadsAsTheReplacementCharacter) {
     SaveTestWorld world;
-    store().setStringForKey(SaveData::kStoreKey,
-                            R"({"savedAreaName":"港\ud800区","availableEnemies":"[\"a\\ud800\"]"})");
+    store().setStringForKey(
+        SaveData::kStoreKey,
+        R"({"savedAreaName":"港\ud800区","availableEnemies":"[\"a\\ud800\"]"})");
     ASSERT_TRUE(world.save().load());
     EXPECT_EQ(world.save().getSavedAreaName(), "港\xEF\xBF\xBD区");
     EXPECT_EQ(world.save().availableEnemies, std::set<std::string>{"a\xEF\xBF\xBD"});
@@ -117,12 +118,15 @@ TEST(SaveDataHostileText, ADamagedListElementIsDroppedAndTheRestKept) {
         // Nothing was lost: the damage was mended where it stood.
         bool whole;
     } cases[] = {
-        {"the ninth item truncated", kNineItems.substr(0, kNineItems.size() - 12),
-         {"i1", "i2", "i3", "i4", "i5", "i6", "w1", "g1"}, false},
+        {"the ninth item truncated",
+         kNineItems.substr(0, kNineItems.size() - 12),
+         {"i1", "i2", "i3", "i4", "i5", "i6", "w1", "g1"},
+         false},
         {"the closing bracket lost", kNineItems.substr(0, kNineItems.size() - 1), all, false},
         {"a broken token in the middle",
          std::string(kNineItems).replace(kNineItems.find(R"("count":"4")"), 11, R"("count":4x)"),
-         {"i1", "i2", "i3", "i5", "i6", "w1", "g1", "w2"}, false},
+         {"i1", "i2", "i3", "i5", "i6", "w1", "g1", "w2"},
+         false},
         {"a stray comma", std::string(kNineItems).insert(1, ","), all, false},
         {"text after the list", kNineItems + "junk", all, false},
         {"a number too big in the middle",
@@ -130,7 +134,8 @@ TEST(SaveDataHostileText, ADamagedListElementIsDroppedAndTheRestKept) {
          all, true},
         {"half a surrogate pair in the middle",
          std::string(kNineItems).replace(kNineItems.find(R"("i4")"), 4, R"("\udc00")"),
-         {"i1", "i2", "i3", "\xEF\xBF\xBD", "i5", "i6", "w1", "g1", "w2"}, true},
+         {"i1", "i2", "i3", "\xEF\xBF\xBD", "i5", "i6", "w1", "g1", "w2"},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
