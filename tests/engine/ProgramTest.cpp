@@ -1,14 +1,33 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "host/ProgramRun.h"
-
 namespace {
 
 namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the built game program with `arguments`.
+ProgramRun runProgram(const std::string& arguments) {
+    std::string program = std::string(MOFUTA_BINARY_DIR) + "/mofuta";
+    EXPECT_TRUE(fs::exists(program)) << program << " is not built";
+    ProgramRun run;
+    FILE* pipe = popen((program + " " + arguments + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
 
 class EngineProgramTest : public ::testing::Test {
   protected:
@@ -35,30 +54,30 @@ class EngineProgramTest : public ::testing::Test {
 
 TEST_F(EngineProgramTest, ScriptOfWaitsAndTapsExitsZero) {
     ProgramRun run =
-        ProgramRun::of(headless(script("wait 0.5\ntap 320 568\ndrag 0 0 100 100\n"
-                                       "background\nclock +600\nforeground\nwait 1\n")));
+        runProgram(headless(script("wait 0.5\ntap 320 568\ndrag 0 0 100 100\n"
+                                   "background\nclock +600\nforeground\nwait 1\n")));
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST_F(EngineProgramTest, UnknownCommandExitsTwoNamingTheLine) {
     std::string path = script("wait 1\n# fine so far\njump 3\n");
-    ProgramRun run = ProgramRun::of(headless(path));
+    ProgramRun run = runProgram(headless(path));
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find(path + ":3: unknown command 'jump'"), std::string::npos)
         << run.output;
 }
 
 TEST_F(EngineProgramTest, MissingScriptAndBadOptionsExitTwoHelpExitsZero) {
-    ProgramRun missing = ProgramRun::of(headless((dir_ / "absent.txt").string()));
+    ProgramRun missing = runProgram(headless((dir_ / "absent.txt").string()));
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.output.find("cannot read the script file"), std::string::npos);
 
-    ProgramRun bad = ProgramRun::of("--screen tall");
+    ProgramRun bad = runProgram("--screen tall");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("--screen takes WIDTHxHEIGHT"), std::string::npos);
     EXPECT_NE(bad.output.find("Usage:"), std::string::npos);
 
-    ProgramRun help = ProgramRun::of("--help");
+    ProgramRun help = runProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("Script commands"), std::string::npos);
 }

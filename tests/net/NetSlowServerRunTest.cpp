@@ -9,7 +9,7 @@
 #include "data/ObjectLoader.h"
 #include "engine/platform/SettingsStore.h"
 #include "gameserver/GameServer.h"
-#include "host/ProgramRun.h"
+#include "host/GameProgram.h"
 #include "host/ScratchDirectory.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldDecoration.h"
@@ -52,12 +52,14 @@ TEST(NetSlowServerRun, AScriptedRunStoresEveryDecorationPictureOfASlowServer) {
     std::ofstream(script) << "wait 1\n"
                              "tap 313 645\n"  // the title's start button
                              "wait 3\n";
-    const ProgramRun run =
-        ProgramRun::of("--headless --seed 7 --area 渋谷区 --server " + server.getBaseUrl() +
-                       " --data-dir " + dataDir + " --script " + script);
-    ASSERT_EQ(run.status, 0) << run.output;
+    std::string output;
+    ASSERT_EQ(runGameProgram("--headless --seed 7 --area 渋谷区 --server " + server.getBaseUrl() +
+                                 " --data-dir " + dataDir + " --script " + script,
+                             output),
+              0)
+        << output;
     for (const char* file : {FieldDecoration::kFieldImageFile, FieldDecoration::kCenterImageFile,
                              FieldDecoration::kSnowPatternFile}) {
-        EXPECT_TRUE(std::filesystem::exists(dataDir + "/" + file)) << file << "\n" << run.output;
+        EXPECT_TRUE(std::filesystem::exists(dataDir + "/" + file)) << file << "\n" << output;
     }
 }

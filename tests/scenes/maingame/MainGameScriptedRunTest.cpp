@@ -8,7 +8,7 @@
 #include "data/ObjectLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
-#include "host/ProgramRun.h"
+#include "host/GameProgram.h"
 #include "host/ScratchDirectory.h"
 #include "save/AreaCleanRateData.h"
 #include "save/FieldObjData.h"
@@ -47,10 +47,9 @@ void writePlayer(const std::string& dataDir, const MainData& master) {
 }
 
 int runScript(const std::string& scriptPath, const std::string& dataDir, std::string& output) {
-    ProgramRun run = ProgramRun::of(std::string("--headless --seed 7 --area ") + kArea +
-                                    " --data-dir " + dataDir + " --script " + scriptPath);
-    output = run.output;
-    return run.status;
+    return runGameProgram(std::string("--headless --seed 7 --area ") + kArea + " --data-dir " +
+                              dataDir + " --script " + scriptPath,
+                          output);
 }
 
 // The whole road of one piece through the program itself: the title, the field, a tap on
