@@ -191,9 +191,9 @@ TEST_F(ResultSceneTest, WithoutCleanPointsOrADropTheDialogKeepsOnlyTheCoinsAndTh
 
 TEST_F(ResultSceneTest, TheDialogShowsTheReformedEnemysCardUnderItsTitle) {
     enterResult(police(), 1);
-    EXPECT_EQ(
-        lineText(GameResultDialog::kTitleTag),
-        NumberFormat::formatWords(LocalizedString("BattleGameResultTtl1", ""), {police()->name}));
+    EXPECT_EQ(lineText(GameResultDialog::kTitleTag),
+              NumberFormat::formatWords(LocalizedString("BattleGameResultTtl1", ""),
+                                        {police()->localizedName()}));
     auto* card = dynamic_cast<EnemyCollectionView*>(
         dialog()->getChildByTag(GameResultDialog::kEnemyCardTag));
     ASSERT_NE(card, nullptr);
