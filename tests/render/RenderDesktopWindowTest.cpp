@@ -16,6 +16,7 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/View.h"
 #include "host/DesktopWindow.h"
+#include "host/PushedSdlEvents.h"
 
 using namespace engine;
 
@@ -80,46 +81,10 @@ int runInWindow(RecordingApp& app, WindowRendering rendering,
     return status;
 }
 
-void pushWindowEvent(Uint8 what) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = what;
-    SDL_PushEvent(&event);
-}
-
-void pushQuit() {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-}
-
 double threadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-void pushMouse(Uint32 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
-
-void pushKey(SDL_Keycode code) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.keysym.sym = code;
-    SDL_PushEvent(&event);
 }
 
 }  // namespace
@@ -140,9 +105,9 @@ TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackgr
                 pushMouse(SDL_MOUSEMOTION, 110, 458);
                 pushMouse(SDL_MOUSEBUTTONUP, 120, 448);
                 pushMouse(SDL_MOUSEMOTION, 150, 400);  // no button: no finger
-                pushKey(SDLK_ESCAPE);
-                pushKey(SDLK_BACKSPACE);
-                pushKey(SDLK_LEFT);
+                pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+                pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+                pushKey(SDL_KEYDOWN, SDLK_LEFT);
             } else if (frame == 3) {
                 // The window is made larger: the design area follows at 0.75 scale.
                 SDL_SetWindowSize(window.getSdlWindow(), 480, 852);
