@@ -39,6 +39,7 @@
 #include "scenes/field/FieldObjIconView.h"
 #include "scenes/field/FieldParamUpDialog.h"
 #include "scenes/field/FieldPrizeGetView.h"
+#include "scenes/battle/GameScene.h"
 #include "scenes/maingame/MainGameScene.h"
 #include "scenes/title/TopScene.h"
 #include "ui/FieldCommentPastLayer.h"
@@ -503,9 +504,16 @@ void FieldScene::changeToSubGameScene() {
         dispErrModal(kErrStaminaShort);
         return;
     }
+    // The battle takes over the stamina; the object stays on the field until it is beaten.
+    FieldObjData* tapped = selectedIcon->getObjData();
     selectedIcon->startTupEffect();
+    engine::AudioEngine::getInstance().stopBackgroundMusic();
     playEffect(kSceneChangeSound);
-    stayOnField();
+    ManageControllerNativeBridge::changeToGameViewController();
+    GameScene* battle = GameScene::create();
+    battle->initScene(0, stageData, {tapped});
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, battle));
 }
 
 void FieldScene::stayOnField() {

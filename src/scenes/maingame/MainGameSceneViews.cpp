@@ -18,6 +18,7 @@
 #include "ui/GameHeaderLayer.h"
 #include "ui/GameStatusLayer.h"
 #include "ui/HowtoDispLayer.h"
+#include "ui/GamePanelLayout.h"
 #include "ui/MainGameCommentPasteLayer.h"
 
 namespace {
@@ -38,36 +39,6 @@ const engine::Vec2 kDustCountPlace{360, 120};
 // Idle lines are drawn every this many control steps.
 constexpr int kYellCycle = 20;
 
-struct PanelRect {
-    float x, y, width, height;
-};
-
-// Where the panels stand: the 640 x 854 screen has less room above the ring.
-struct PanelLayout {
-    PanelRect header;
-    PanelRect status;
-    float commentY;
-    float commentHeight;
-    float panelScale;
-};
-constexpr PanelLayout kShortLayout{{0, 608, 640, 220}, {210, 610, 320, 100}, 340, 340, 0.65f};
-constexpr PanelLayout kTallLayout{{0, 816, 640, 220}, {320, 820, 320, 100}, 600, 480, 1.0f};
-
-const PanelLayout& layoutFor(int screenKind) {
-    return screenKind == kScreenKindShort ? kShortLayout : kTallLayout;
-}
-
-template <class Panel>
-Panel* placedPanel(const PanelRect& rect, float scale) {
-    Panel* panel = Panel::create();
-    panel->setAnchorPoint({0, 0});
-    panel->setContentSize({rect.width, rect.height});
-    panel->setPosition(rect.x, rect.y);
-    panel->setScale(scale);
-    panel->initView();
-    return panel;
-}
-
 GameApp& app() {
     return *GameApp::getInstance();
 }
@@ -81,19 +52,20 @@ const char* howtoPicture(const std::string& howtoId) {
 }  // namespace
 
 void MainGameScene::addCommentFeed() {
-    const PanelLayout& layout = layoutFor(screenKind);
-    MainGameCommentPasteLayer* feed = placedPanel<MainGameCommentPasteLayer>(
+    const GamePanelLayout& layout = GamePanelLayout::forScreenKind(screenKind);
+    MainGameCommentPasteLayer* feed = GamePanelLayout::place<MainGameCommentPasteLayer>(
         {0, layout.commentY, getContentSize().width, layout.commentHeight}, 1.0f);
     addChild(feed, kCommentFeedTag, kCommentFeedTag);
 }
 
 void MainGameScene::addPanels() {
-    const PanelLayout& layout = layoutFor(screenKind);
-    GameHeaderLayer* header = placedPanel<GameHeaderLayer>(layout.header, layout.panelScale);
+    const GamePanelLayout& layout = GamePanelLayout::forScreenKind(screenKind);
+    GameHeaderLayer* header =
+        GamePanelLayout::place<GameHeaderLayer>(layout.header, layout.panelScale);
     header->setCoinNumber(app().saveData->syscoinNum);
     addChild(header, kHeaderTag, kHeaderTag);
-    addChild(placedPanel<GameStatusLayer>(layout.status, layout.panelScale), kStatusTag,
-             kStatusTag);
+    addChild(GamePanelLayout::place<GameStatusLayer>(layout.status, layout.panelScale),
+             kStatusTag, kStatusTag);
 }
 
 void MainGameScene::addFlashLayer() {
