@@ -1,11 +1,12 @@
 #include "ui/NumberFormat.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <vector>
 
 namespace {
 
-// Fills each `conversion` place with the next piece; see the header for the other places.
+// Fills each `conversion` place ("d", "s", ".1f") with the next piece; see the header for
+// the other places.
 std::string fillPlaces(const std::string& text, const std::string& conversion,
                        const std::vector<std::string>& pieces) {
     std::string result;
@@ -43,8 +44,7 @@ std::string NumberFormat::formatWords(const std::string& text,
 }
 
 std::string NumberFormat::formatTenths(const std::string& text, int tenths) {
-    const int whole = std::abs(tenths / 10);
-    const int tenth = std::abs(tenths % 10);
-    const std::string sign = tenths < 0 ? "-" : "";
-    return fillPlaces(text, ".1f", {sign + std::to_string(whole) + "." + std::to_string(tenth)});
+    char number[32];
+    std::snprintf(number, sizeof number, "%.1f", tenths / 10.0);
+    return fillPlaces(text, ".1f", {number});
 }

@@ -345,7 +345,7 @@ int MainGameScene::checkResultType(const GameDustData* dust, const GameTargetDat
 
 void MainGameScene::successTarget(const GameDustData* dust) {
     pointGet(dust);
-    const std::string name = dust->name;
+    const std::string name = dust->localizedName();
     addCommentViewWithDelay(
         NumberFormat::formatWords(LocalizedString("MainGameSuccessDlgMsg1", ""), {name}), 0.1f);
     char amount[32];
@@ -402,8 +402,8 @@ void MainGameScene::showMistakeEventViews(const GameDustData* /*dust*/, const Ga
     mark->setPosition(320 - mark->getContentSize().width * 0.5f, 400);
     mark->appearAction();
     getYellChara()->changeToNgState();
-    putYellCharaComment(
-        NumberFormat::formatWords(LocalizedString("MainGameMistakeYellCmnt1", ""), {box->name}));
+    putYellCharaComment(NumberFormat::formatWords(LocalizedString("MainGameMistakeYellCmnt1", ""),
+                                                  {box->localizedName()}));
     runAction(
         engine::Sequence::create({engine::DelayTime::create(1.5f),
                                   engine::CallFunc::create([this] { delayedNextChallenge(); })}));
@@ -445,15 +445,15 @@ void MainGameScene::dustAppearAction(const GameDustData* dust) {
         static_cast<int>(std::count_if(gameObjs.begin(), gameObjs.end(),
                                        [](const FieldObjData* obj) { return !obj->deleteFlg; })));
     getDustCount()->appearAction();
-    putYellCharaComment(
-        NumberFormat::formatWords(LocalizedString("MainGameDustNameTxt1", ""), {dust->name}));
+    putYellCharaComment(NumberFormat::formatWords(LocalizedString("MainGameDustNameTxt1", ""),
+                                                  {dust->localizedName()}));
     if (dust->dustType == kDustTypeCapsule) {
         showCapsuleParticle({kDustRestX, kDustRestY});
         playEffect("sound/se_game_uchide01.mp3");
     }
     if (const GameTargetData* box = app().mainData->getGameTargetDataByDustType(dust->dustType)) {
-        const std::string intro =
-            NumberFormat::formatWords(LocalizedString("MainGameDustIntro", ""), {box->name});
+        const std::string intro = NumberFormat::formatWords(
+            LocalizedString("MainGameDustIntro", ""), {box->localizedName()});
         putYellCharaComment(intro);
         refreshYellMessage({intro});
     }

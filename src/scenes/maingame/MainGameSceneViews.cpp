@@ -120,7 +120,7 @@ void MainGameScene::putYellCharaComment(const std::string& text) {
 }
 
 void MainGameScene::refreshYellMessage(const std::vector<std::string>& lines) {
-    yellLines = app().mainData->zabboComments;
+    yellLines = app().mainData->localizedZabboComments();
     yellLines.insert(yellLines.end(), lines.begin(), lines.end());
 }
 
