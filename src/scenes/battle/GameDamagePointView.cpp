@@ -22,9 +22,9 @@ constexpr int kFadeStep = 40;
 void GameDamagePointView::initView(int points) {
     fadeValue_ = 0;
     const engine::Size& size = getContentSize();
-    engine::Label* label =
-        engine::Label::createWithTTF(std::to_string(points), kFont, kFontSize, engine::Size(),
-                                     engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    engine::Label* label = engine::Label::createWithTTF(
+        std::to_string(points), kFont, kFontSize, engine::Size(), engine::TextHAlignment::Center,
+        engine::TextVAlignment::Center);
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(size.width * 0.5f, size.height * 0.5f);
     addChild(label, kLabelTag, kLabelTag);

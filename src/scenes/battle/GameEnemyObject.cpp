@@ -20,7 +20,7 @@ int GameEnemyObject::checkAction() {
     frameIndex = 0;
     frameTick = 0;
     actionState = kAttacking;
-    if (parent != nullptr) parent->putNewComment(enemy->attackText);
+    if (parent != nullptr) parent->putNewComment(enemy->localizedAttackText());
     return 1;
 }
 

@@ -62,9 +62,9 @@ void GameEnemySubView::startAction() {
             break;
         }
         case kMotionRock:
-            runAction(engine::Sequence::create({engine::RotateTo::create(kRockSeconds, kRockDegrees),
-                                                engine::RotateTo::create(kRockSeconds, -kRockDegrees),
-                                                again}));
+            runAction(engine::Sequence::create(
+                {engine::RotateTo::create(kRockSeconds, kRockDegrees),
+                 engine::RotateTo::create(kRockSeconds, -kRockDegrees), again}));
             break;
         case kMotionShuttle: {
             const float seconds = option_->moveDuration;

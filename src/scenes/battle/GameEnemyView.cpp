@@ -76,8 +76,7 @@ void GameEnemyView::initView(GameEnemyObject* enemyObject) {
     turn->setAnchorPoint({0, 0});
     turn->setContentSize({20, 180});
     turn->setPosition(size.width - 20, 20);
-    turn->initView("system/attack_charge_guage_bg01.png",
-                   "system/attack_charge_guage_front01.png");
+    turn->initView("system/attack_charge_guage_bg01.png", "system/attack_charge_guage_front01.png");
     turn->setDirection(CommonGuageView::kVertical);
     turn->setCascadeOpacityEnabled(true);
     turn->setOpacity(kTurnGuageOpacity);

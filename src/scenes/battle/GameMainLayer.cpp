@@ -1,8 +1,6 @@
 #include "scenes/battle/GameMainLayer.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "data/AppSysUtil.h"
 #include "data/EnemyData.h"
@@ -17,10 +15,8 @@
 namespace {
 
 constexpr float kRadius = MainGamePanorama::kRadiusF;
-constexpr double kFullTurn = MainGamePanorama::kFullTurn;
-constexpr const char* kHitImages[] = {"system/game_hit_effect01.png",
-                                      "system/game_hit_effect02.png",
-                                      "system/game_hit_effect03.png"};
+constexpr const char* kHitImages[] = {
+    "system/game_hit_effect01.png", "system/game_hit_effect02.png", "system/game_hit_effect03.png"};
 constexpr float kHitEffectSize = 180;
 // A hit brings the enemy's next attack this many steps closer.
 constexpr int kHitTurnBonus = 2;
@@ -67,71 +63,31 @@ void GameMainLayer::initEnemyData(const std::vector<GamePosition*>& positions,
 }
 
 void GameMainLayer::updateEnemyInitPosition(float heading) {
-    for (GameEnemyObject* enemy : enemies_) {
-        float angle = heading + enemy->angle;
-        if (angle >= 6.28) angle = static_cast<float>(angle - 6.28);
-        if (angle == 0) angle = 0.1f;
-        enemy->angle = angle;
+    for (GameEnemyObject* member : enemies_) {
+        member->angle = MainGamePanorama::angleFromFirstHeading(member->angle, heading);
     }
 }
 
 void GameMainLayer::updateEnemyViews(float viewAngle) {
     const float width = getContentSize().width;
-    const float halfView = std::atan2(width * 0.5f, kRadius);
-    const double limit = kFullTurn - halfView;
-    // A retreat may end inside this loop's calls: walk a copy.
-    const std::vector<GameEnemyObject*> members = enemies_;
-    for (GameEnemyObject* member : members) {
+    for (GameEnemyObject* member : enemies_) {
         const EnemyData& enemy = *member->enemy;
-        const float halfWidth =
-            std::atan2(static_cast<float>(static_cast<int>(enemy.viewWidth * 0.5)), kRadius);
-        if (!isEnemyExistsInRange(viewAngle, halfView, member->angle + halfWidth,
-                                  member->angle - halfWidth)) {
+        const auto place = MainGamePanorama::project(
+            viewAngle, width, member->angle, enemy.viewWidth, enemy.baseY, member->distance);
+        if (!place) {
             removeEnemyView(member);
             continue;
         }
-
-        // Near the seam both angles are taken on the same side of 0.
-        float seenView = viewAngle;
-        float seenEnemy = member->angle;
-        if (viewAngle > limit) {
-            seenView = static_cast<float>(viewAngle - kFullTurn);
-            if (member->angle > limit) seenEnemy = static_cast<float>(member->angle - kFullTurn);
-        } else if (viewAngle < halfView && member->angle > limit) {
-            seenEnemy = static_cast<float>(member->angle - kFullTurn);
-        }
-
-        const int chord =
-            std::abs(static_cast<int>(2 * kRadius * std::sin((seenEnemy - seenView) * 0.5)));
-        bool drawnLeft = seenEnemy >= seenView;
-        if (viewAngle > limit && kFullTurn - 2 * halfView < member->angle &&
-            member->angle < viewAngle) {
-            drawnLeft = false;
-        }
-        const int half = static_cast<int>(width * 0.5f);
-        const int x = drawnLeft ? half - chord : half + chord;
-
-        const int base = enemy.baseY;
-        const int y = base < 280 ? base + static_cast<int>((member->distance - kRadius) * 0.14)
-                                 : base + static_cast<int>((kRadius - member->distance) * 0.2);
-        updateEnemyViewOnPosition(member, x, y, member->distance);
+        updateEnemyViewOnPosition(member, place->x, place->y, member->distance);
     }
 }
 
 bool GameMainLayer::isEnemyExistsInRange(float viewAngle, float halfView, float rightEdge,
                                          float leftEdge) {
-    const double limit = kFullTurn - halfView;
-    const float x = viewAngle > limit ? static_cast<float>(viewAngle - kFullTurn) : viewAngle;
-    const float low = x - halfView;
-    const float high = x + halfView;
-    const float right = rightEdge > limit ? static_cast<float>(rightEdge - kFullTurn) : rightEdge;
-    const float left = leftEdge > limit ? static_cast<float>(leftEdge - kFullTurn) : leftEdge;
-    return (low <= right && right < high) || (low <= left && left < high) ||
-           (left <= high && high < right) || (left <= low && low < right);
+    return MainGamePanorama::isInView(viewAngle, halfView, rightEdge, leftEdge);
 }
 
-void GameMainLayer::updateEnemyViewOnPosition(GameEnemyObject* member, int x, int y,
-                                              int distance) {
+void GameMainLayer::updateEnemyViewOnPosition(GameEnemyObject* member, int x, int y, int distance) {
     GameEnemyView* view = member->view;
     if (view == nullptr) {
         const EnemyData& enemy = *member->enemy;

@@ -1,7 +1,7 @@
 #include "scenes/battle/GameScene.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "app/GameApp.h"
 #include "bridges/GyroSensorNativeBridge.h"
@@ -169,20 +169,16 @@ void GameScene::onExitTransitionDidStart() {
 
 void GameScene::updateGyroParams(float /*x*/, float /*y*/, float heading) {
     // The host may count whole turns into the heading; a value that is no angle is ignored.
-    if (!std::isfinite(heading)) return;
-    const double angle = std::fmod(static_cast<double>(heading), MainGamePanorama::kFullTurn);
-    viewAngle = static_cast<float>(angle < 0 ? angle + MainGamePanorama::kFullTurn : angle);
+    const std::optional<float> angle = MainGamePanorama::viewAngleFromHeading(heading);
+    if (!angle) return;
+    viewAngle = *angle;
     if (isGyroReceived) return;
     isGyroReceived = true;
     getMainLayer()->updateEnemyInitPosition(viewAngle);
 }
 
 void GameScene::actionCtrl(float /*dt*/) {
-    constexpr double kFullTurn = MainGamePanorama::kFullTurn;
-    if (viewAngle > kFullTurn) viewAngle = static_cast<float>(viewAngle - kFullTurn);
-    if (viewAngle < -kFullTurn) viewAngle = static_cast<float>(viewAngle + kFullTurn);
-    const float angle = viewAngle < 0 ? static_cast<float>(viewAngle + kFullTurn) : viewAngle;
-    updateMainViewByRotation(angle);
+    updateMainViewByRotation(MainGamePanorama::stepViewAngle(viewAngle));
     getMainLayer()->checkEnemyAction();
 
     static_cast<MainGameCommentPasteLayer*>(getChildByTag(kCommentFeedTag))->action();
@@ -212,9 +208,7 @@ void GameScene::gameResume() {
 }
 
 void GameScene::updateMainViewByRotation(float angle) {
-    constexpr int kCircumference = MainGamePanorama::kCircumference;
-    viewOffset = static_cast<int>(viewAngle / MainGamePanorama::kFullTurn * kCircumference);
-    if (viewOffset < 0) viewOffset += kCircumference;
+    viewOffset = MainGamePanorama::viewOffsetOf(viewAngle);
     GameMainLayer* enemies = getMainLayer();
     enemies->updateEnemyViews(angle);
     enemies->updateHitEffects();
@@ -267,14 +261,8 @@ void GameScene::leaveBattle() {
 
 void GameScene::removeProcessedFieldObjs() {
     if (stageData == nullptr) return;
-    std::vector<FieldObjData*>& onField = stageData->Objs;
     for (const FieldObjData* obj : fieldObjs) {
-        if (!obj->deleteFlg) continue;
-        auto match = std::find_if(onField.begin(), onField.end(),
-                                  [obj](const FieldObjData* f) { return f->id == obj->id; });
-        if (match == onField.end()) continue;
-        delete *match;
-        onField.erase(match);
+        if (obj->deleteFlg) stageData->removeFieldObjById(obj->id);
     }
 }
 

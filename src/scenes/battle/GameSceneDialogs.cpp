@@ -59,8 +59,8 @@ void GameScene::addPanels() {
         GamePanelLayout::place<GameHeaderLayer>(layout.header, layout.panelScale);
     header->setCoinNumber(app().saveData->getSyscoinNum());
     addChild(header, kHeaderTag, kHeaderTag);
-    addChild(GamePanelLayout::place<GameStatusLayer>(layout.status, layout.panelScale),
-             kStatusTag, kStatusTag);
+    addChild(GamePanelLayout::place<GameStatusLayer>(layout.status, layout.panelScale), kStatusTag,
+             kStatusTag);
     addChild(GamePanelLayout::place<SubGameControlPanel>({0, 0, width, kControlPanelHeight}, 1.0f),
              kControlPanelTag, kControlPanelTag);
     addChild(GamePanelLayout::place<GameYellCharaPlaceLayer>(
@@ -113,8 +113,8 @@ void GameScene::addDialogs() {
 
     auto* several = makeDialog<ModalLayer>("system/battle_warn_dialog01.png", {578, 382});
     several->addOKButton("system/button_ok02.png", {210, 87}, {190, 20});
-    several->addTextLine(LocalizedString("SubGameMultiEnemiesAppear", ""), kDarkText, {30, 340},
-                         28, 320);
+    several->addTextLine(LocalizedString("SubGameMultiEnemiesAppear", ""), kDarkText, {30, 340}, 28,
+                         320);
     several->setDisableLayer();
     addChild(several, kMultiEnemiesDialogTag, kMultiEnemiesDialogTag);
 
@@ -204,24 +204,8 @@ void GameScene::resumeUnlessCovered(int closingTag) {
 }
 
 void GameScene::dispHowtoLayer(const std::string& howtoId) {
-    if (auto* page = dynamic_cast<HowtoDispLayer*>(getChildByTag(kHowtoTag))) {
-        page->updateView(howtoPicture(howtoId), howtoId);
-        return;
-    }
-    HowtoDispLayer* page = HowtoDispLayer::create();
-    page->setAnchorPoint({0, 0});
-    const engine::Size& size = getContentSize();
-    if (screenKind == kScreenKindShort) {
-        page->setContentSize({640, size.height});
-        page->setPosition(0, 0);
-    } else {
-        page->setContentSize({768, 1136});
-        page->setPosition(static_cast<float>(static_cast<int>((size.width - 768) * 0.5)), 0);
-    }
-    page->initView(howtoPicture(howtoId), howtoId);
-    page->setDelegate(this);
-    addChild(page, kHowtoTag, kHowtoTag);
-    page->appearAction();
+    HowtoDispLayer::showInGameScene(this, kHowtoTag, screenKind, howtoPicture(howtoId), howtoId,
+                                    this);
 }
 
 void GameScene::HowtoDispLayerOnTupped(const std::string& howtoId) {
@@ -229,10 +213,7 @@ void GameScene::HowtoDispLayerOnTupped(const std::string& howtoId) {
         dispHowtoLayer("3");
         app().saveData->finishedHowto.insert({"2", "3"});
     } else if (howtoId == "3") {
-        if (auto* page = dynamic_cast<HowtoDispLayer*>(getChildByTag(kHowtoTag))) {
-            page->disappearAction();
-            page->removeFromParent();
-        }
+        HowtoDispLayer::removeFromScene(this, kHowtoTag);
         resumeUnlessCovered(kHowtoTag);
     }
 }

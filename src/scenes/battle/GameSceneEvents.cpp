@@ -23,8 +23,8 @@
 #include "scenes/battle/GameScene.h"
 #include "scenes/battle/GameYellCharaPlaceLayer.h"
 #include "scenes/battle/GameYellCharaView.h"
+#include "scenes/battle/ResultScene.h"
 #include "scenes/battle/SubGameControlPanel.h"
-#include "scenes/field/FieldScene.h"
 #include "ui/GameHeaderLayer.h"
 #include "ui/GameStatusLayer.h"
 #include "ui/MainGameCommentPasteLayer.h"
@@ -35,6 +35,7 @@
 namespace {
 
 constexpr int kFlashSteps = 4;
+constexpr float kTransitionSeconds = 0.4f;
 constexpr int kRecoveryItem = 1;
 constexpr int kInvincibleYell = 7;
 constexpr int kRapidFireYell = 8;
@@ -123,15 +124,15 @@ void GameScene::charaDamageAction() {
     shakeBase = chara->getPosition();
     const engine::Vec2 out(kShakeDistance, kShakeDistance);
     const engine::Vec2 base = shakeBase;
-    engine::Action* shake = engine::Sequence::create(
-        {engine::MoveTo::create(kShakeStepSeconds, base + out),
-         engine::MoveTo::create(kShakeStepSeconds, base - out),
-         engine::MoveTo::create(kShakeStepSeconds, base + out),
-         engine::MoveTo::create(kShakeStepSeconds, base - out),
-         engine::MoveTo::create(kShakeStepSeconds, base),
-         engine::MoveTo::create(kShakeStepSeconds, base - out),
-         engine::MoveTo::create(kShakeStepSeconds, base),
-         engine::CallFunc::create([this] { afterCharaDamageAction(); })});
+    engine::Action* shake =
+        engine::Sequence::create({engine::MoveTo::create(kShakeStepSeconds, base + out),
+                                  engine::MoveTo::create(kShakeStepSeconds, base - out),
+                                  engine::MoveTo::create(kShakeStepSeconds, base + out),
+                                  engine::MoveTo::create(kShakeStepSeconds, base - out),
+                                  engine::MoveTo::create(kShakeStepSeconds, base),
+                                  engine::MoveTo::create(kShakeStepSeconds, base - out),
+                                  engine::MoveTo::create(kShakeStepSeconds, base),
+                                  engine::CallFunc::create([this] { afterCharaDamageAction(); })});
     shake->setTag(kShakeActionTag);
     chara->runAction(shake);
 }
@@ -153,21 +154,21 @@ void GameScene::useItemEvent(const std::string& itemId) {
             charaStamina = std::min(save.staminaMaxPoint, charaStamina + item->effectValue);
             getStatusLayer()->updateStamina(charaStamina, save.staminaMaxPoint);
             playEffect("sound/se_kaifuku01.mp3");
-            putNewComment(
-                NumberFormat::formatWords(LocalizedString("SubGameUseItem1Msg", ""), {item->name}));
+            putNewComment(NumberFormat::formatWords(LocalizedString("SubGameUseItem1Msg", ""),
+                                                    {item->localizedName()}));
             break;
         case kInvincibleYell:
             if (stateFlags & kStateMuteki) return;
             startMutekiAction(item->effectValue);
-            putNewComment(
-                NumberFormat::formatWords(LocalizedString("SubGameUseItem2Msg", ""), {item->name}));
+            putNewComment(NumberFormat::formatWords(LocalizedString("SubGameUseItem2Msg", ""),
+                                                    {item->localizedName()}));
             getYellLayer()->startYellCharaAction(GameYellCharaView::kDaughter);
             break;
         case kRapidFireYell:
             if (stateFlags & kStateRansha) return;
             startRanshaAction(item->effectValue);
-            putNewComment(
-                NumberFormat::formatWords(LocalizedString("SubGameUseItem3Msg", ""), {item->name}));
+            putNewComment(NumberFormat::formatWords(LocalizedString("SubGameUseItem3Msg", ""),
+                                                    {item->localizedName()}));
             getYellLayer()->startYellCharaAction(GameYellCharaView::kSon);
             break;
         default:
@@ -301,27 +302,25 @@ void GameScene::dispSubEnemyResultMsg(const FieldObjData* obj) {
     constexpr float kFontSize = 28;
     constexpr float kWidth = 560;
     const auto* enemy = static_cast<const EnemyData*>(obj->gameObject);
-    dialog->addTextLine(
-        NumberFormat::formatWords(LocalizedString("SubGameEnemyDefetedMsg", ""), {enemy->name}),
-        white, {40, 300}, kFontSize, kWidth);
+    dialog->addTextLine(NumberFormat::formatWords(LocalizedString("SubGameEnemyDefetedMsg", ""),
+                                                  {enemy->localizedName()}),
+                        white, {40, 300}, kFontSize, kWidth);
     dialog->addTextLine(
         NumberFormat::format(LocalizedString("SubGameResultPrizeCoin", ""), {subEnemyCoin}), white,
         {40, 240}, kFontSize, kWidth);
-    dialog->addTextLine(
-        NumberFormat::formatTenths(LocalizedString("SubGameResultPrizeRate", ""),
-                                   subEnemyCleanPoint),
-        white, {40, 200}, kFontSize, kWidth);
+    dialog->addTextLine(NumberFormat::formatTenths(LocalizedString("SubGameResultPrizeRate", ""),
+                                                   subEnemyCleanPoint),
+                        white, {40, 200}, kFontSize, kWidth);
     dialog->appearAction(false);
     playEffect("voice/voice_result03_TASSEI01.mp3");
 }
 
-void GameScene::changeToResultScene(const FieldObjData* /*obj*/) {
+void GameScene::changeToResultScene(const FieldObjData* obj) {
     if (isLeaving) return;
     isLeaving = true;
     leaveBattle();
-    FieldScene* field = FieldScene::create();
-    field->setFieldStageData(stageData);
-    field->initScene(FieldScene::kEntryBattleResult);
+    ResultScene* result = ResultScene::create();
+    result->initScene(static_cast<const EnemyData*>(obj->gameObject), stageData, obj->objLevel);
     engine::Director::getInstance().replaceScene(
-        engine::TransitionFade::create(0.4f, field));
+        engine::TransitionFade::create(kTransitionSeconds, result));
 }

@@ -1,12 +1,12 @@
 // The battle's touches: the stance, the throw, the geta's flight and its hits.
 #include <algorithm>
 
+#include "app/GameApp.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/SpriteBatchNode.h"
 #include "save/SaveData.h"
-#include "app/GameApp.h"
 #include "scenes/battle/GameAttackObjView.h"
 #include "scenes/battle/GameDamagePointView.h"
 #include "scenes/battle/GameMainCharaView.h"
@@ -66,8 +66,8 @@ void GameScene::startCharaSlideAction(int dx) {
     const bool standsRight = at.x > 0;
     if ((standsRight && dx > 0) || (!standsRight && dx < 0)) return;
     isCharaRight = dx >= 0;
-    chara->runAction(engine::MoveTo::create(
-        kSlideSeconds, {isCharaRight ? kRightStanceX : kLeftStanceX, at.y}));
+    chara->runAction(
+        engine::MoveTo::create(kSlideSeconds, {isCharaRight ? kRightStanceX : kLeftStanceX, at.y}));
 }
 
 GameAttackObjView* GameScene::createAttackObj() const {
@@ -124,9 +124,8 @@ void GameScene::startAtackAction(const engine::Vec2& launch, int dx, int dy) {
     obj->riseStep = shape.riseStep;
     obj->fallStep = shape.fallStep;
 
-    engine::AudioEngine::getInstance().playEffect(voiceToggle == 0
-                                                      ? "voice/voice_geta01_MISS04.mp3"
-                                                      : "voice/voice_geta02_TATAKI04.mp3");
+    engine::AudioEngine::getInstance().playEffect(
+        voiceToggle == 0 ? "voice/voice_geta01_MISS04.mp3" : "voice/voice_geta02_TATAKI04.mp3");
     voiceToggle = voiceToggle == 0 ? 1 : 0;
 }
 
@@ -148,16 +147,7 @@ void GameScene::attackObjAction(int offset) {
         if (obj->worldX >= kCircumference) obj->worldX -= kCircumference;
         if (obj->worldX < 0) obj->worldX += kCircumference;
 
-        // The offset from the view centre, measured across the seam when the two stand on
-        // either side of it.
-        int d = offset - obj->worldX;
-        if (offset > screenWidth && kCircumference - screenWidth <= offset &&
-            offset < kCircumference && 0 <= obj->worldX && obj->worldX <= screenWidth) {
-            d = (offset - kCircumference) - obj->worldX;
-        } else if (0 <= offset && offset <= screenWidth &&
-                   obj->worldX > kCircumference - screenWidth) {
-            d = offset + (kCircumference - obj->worldX);
-        }
+        const int d = MainGamePanorama::distanceFromView(offset, obj->worldX, screenWidth);
 
         if (obj->progress >= obj->progressStep + MainGamePanorama::kRadius) {
             removeAttackObj(obj);

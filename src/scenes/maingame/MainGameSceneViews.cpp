@@ -16,14 +16,13 @@
 #include "scenes/maingame/MainGameScene.h"
 #include "scenes/maingame/MainGameYellCharaView.h"
 #include "ui/GameHeaderLayer.h"
+#include "ui/GamePanelLayout.h"
 #include "ui/GameStatusLayer.h"
 #include "ui/HowtoDispLayer.h"
-#include "ui/GamePanelLayout.h"
 #include "ui/MainGameCommentPasteLayer.h"
 
 namespace {
 
-constexpr int kScreenKindShort = 2;
 // Comment bubbles live eight control steps at ten steps a second.
 constexpr int kCommentLifetime = 8;
 constexpr int kCommentRate = 10;
@@ -64,8 +63,8 @@ void MainGameScene::addPanels() {
         GamePanelLayout::place<GameHeaderLayer>(layout.header, layout.panelScale);
     header->setCoinNumber(app().saveData->syscoinNum);
     addChild(header, kHeaderTag, kHeaderTag);
-    addChild(GamePanelLayout::place<GameStatusLayer>(layout.status, layout.panelScale),
-             kStatusTag, kStatusTag);
+    addChild(GamePanelLayout::place<GameStatusLayer>(layout.status, layout.panelScale), kStatusTag,
+             kStatusTag);
 }
 
 void MainGameScene::addFlashLayer() {
@@ -125,24 +124,8 @@ void MainGameScene::refreshYellMessage(const std::vector<std::string>& lines) {
 }
 
 void MainGameScene::dispHowtoLayer(const std::string& howtoId) {
-    if (auto* page = static_cast<HowtoDispLayer*>(getChildByTag(kHowtoTag))) {
-        page->updateView(howtoPicture(howtoId), howtoId);
-        return;
-    }
-    HowtoDispLayer* page = HowtoDispLayer::create();
-    page->setAnchorPoint({0, 0});
-    const engine::Size& size = getContentSize();
-    if (screenKind == kScreenKindShort) {
-        page->setContentSize({640, size.height});
-        page->setPosition(0, 0);
-    } else {
-        page->setContentSize({768, 1136});
-        page->setPosition(static_cast<float>(static_cast<int>((size.width - 768) / 2)), 0);
-    }
-    page->initView(howtoPicture(howtoId), howtoId);
-    page->setDelegate(this);
-    addChild(page, kHowtoTag, kHowtoTag);
-    page->appearAction();
+    HowtoDispLayer::showInGameScene(this, kHowtoTag, screenKind, howtoPicture(howtoId), howtoId,
+                                    this);
 }
 
 void MainGameScene::HowtoDispLayerOnTupped(const std::string& howtoId) {
@@ -150,10 +133,7 @@ void MainGameScene::HowtoDispLayerOnTupped(const std::string& howtoId) {
         dispHowtoLayer("1");
         app().saveData->finishedHowto.insert({"0", "1"});
     } else if (howtoId == "1") {
-        if (auto* page = static_cast<HowtoDispLayer*>(getChildByTag(kHowtoTag))) {
-            page->disappearAction();
-            page->removeFromParent();
-        }
+        HowtoDispLayer::removeFromScene(this, kHowtoTag);
         gameResume();
     }
 }
