@@ -10,6 +10,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/WallClock.h"
+#include "engine/headless/SessionObserver.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/View.h"
 
@@ -58,6 +60,11 @@ bool DesktopWindow::open(const std::string& title, const engine::Size& screenSiz
     return renderer_ != nullptr;
 }
 
+void DesktopWindow::useFrameClock(double startSeconds) {
+    frameClock_ = true;
+    engine::WallClock::getInstance().useVirtual(startSeconds);
+}
+
 int DesktopWindow::run(engine::Application& app) {
     engine::Director& director = engine::Director::getInstance();
     engine::Size frame(static_cast<float>(renderer_->getTargetWidth()),
@@ -81,6 +88,13 @@ int DesktopWindow::run(engine::Application& app) {
         while (running && SDL_PollEvent(&event)) running = handleEvent(event, app);
         if (!running) break;
         Clock::time_point now = Clock::now();
+        if (frameClock_) {
+            // Away in the background the frame clock stands; the time away is added on return.
+            if (!inBackground_) drawFrame(engine::WallClock::kFrameSeconds);
+            std::this_thread::sleep_until(
+                now + std::chrono::duration<double>(engine::WallClock::kFrameSeconds));
+            continue;
+        }
         double dt =
             std::min(std::chrono::duration<double>(now - last).count(), kLongestFrameSeconds);
         last = now;
@@ -97,6 +111,7 @@ int DesktopWindow::run(engine::Application& app) {
 
 void DesktopWindow::drawFrame(double dt) {
     engine::Director& director = engine::Director::getInstance();
+    if (frameClock_) engine::WallClock::getInstance().advanceFrame();
     for (auto& callback : frameCallbacks_) callback(dt);
     renderer_->fitToView(*director.getView());
     renderer_->clear(engine::Color4B(0, 0, 0, 255));
@@ -105,6 +120,7 @@ void DesktopWindow::drawFrame(double dt) {
     if (!director.isAnimating()) director.drawScene(*renderer_);
     for (auto& drawer : overlayDrawers_) drawer(*renderer_);
     renderer_->present();
+    if (observer_ != nullptr) observer_->onFrame();
 }
 
 bool DesktopWindow::handleEvent(const SDL_Event& event, engine::Application& app) {
@@ -143,23 +159,24 @@ bool DesktopWindow::handleEvent(const SDL_Event& event, engine::Application& app
 
 void DesktopWindow::handleMouse(const SDL_Event& event) {
     engine::Director& director = engine::Director::getInstance();
-    engine::EventDispatcher& dispatcher = director.getEventDispatcher();
     auto designPoint = [&](int x, int y) {
         return director.getView()->frameToDesign({static_cast<float>(x), static_cast<float>(y)});
     };
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
         fingerDown_ = true;
-        dispatcher.handleTouch(engine::TouchPhase::Began, kFingerId,
-                               designPoint(event.button.x, event.button.y));
+        sendTouch(engine::TouchPhase::Began, designPoint(event.button.x, event.button.y));
     } else if (event.type == SDL_MOUSEMOTION && fingerDown_) {
-        dispatcher.handleTouch(engine::TouchPhase::Moved, kFingerId,
-                               designPoint(event.motion.x, event.motion.y));
+        sendTouch(engine::TouchPhase::Moved, designPoint(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT &&
                fingerDown_) {
         fingerDown_ = false;
-        dispatcher.handleTouch(engine::TouchPhase::Ended, kFingerId,
-                               designPoint(event.button.x, event.button.y));
+        sendTouch(engine::TouchPhase::Ended, designPoint(event.button.x, event.button.y));
     }
+}
+
+void DesktopWindow::sendTouch(engine::TouchPhase phase, const engine::Vec2& point) {
+    if (observer_ != nullptr) observer_->onTouch(phase, point);
+    engine::Director::getInstance().getEventDispatcher().handleTouch(phase, kFingerId, point);
 }
 
 void DesktopWindow::handleKey(const SDL_KeyboardEvent& key) {
@@ -169,6 +186,7 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key) {
     SDL_Keycode code = key.keysym.sym;
     if (key.type == SDL_KEYDOWN && key.repeat == 0 &&
         (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK)) {
+        if (observer_ != nullptr) observer_->onBackKey();
         engine::Director::getInstance().getEventDispatcher().handleKey(engine::KeyCode::Back);
     }
 }
@@ -176,16 +194,25 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key) {
 void DesktopWindow::enterBackground(engine::Application& app) {
     if (inBackground_) return;
     inBackground_ = true;
+    backgroundSince_ = std::chrono::steady_clock::now();
     if (fingerDown_) {
         fingerDown_ = false;
-        engine::Director::getInstance().getEventDispatcher().handleTouch(
-            engine::TouchPhase::Cancelled, kFingerId, engine::Vec2());
+        sendTouch(engine::TouchPhase::Cancelled, engine::Vec2());
     }
+    if (observer_ != nullptr) observer_->onBackground();
     app.applicationDidEnterBackground();
 }
 
 void DesktopWindow::enterForeground(engine::Application& app) {
     if (!inBackground_) return;
     inBackground_ = false;
+    if (frameClock_) {
+        double away =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - backgroundSince_)
+                .count();
+        if (observer_ != nullptr) observer_->onClockMoved(away);
+        engine::WallClock::getInstance().advance(away);
+    }
+    if (observer_ != nullptr) observer_->onForeground();
     app.applicationWillEnterForeground();
 }

@@ -2,16 +2,20 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/input/TouchPhase.h"
 
 namespace engine {
 class Application;
 class SdlRenderer;
+class SessionObserver;
 }  // namespace engine
 
 // The desktop's stand-in for the phone's screen: a resizable window that shows the design
@@ -50,6 +54,14 @@ class DesktopWindow {
         wheelCallbacks_.push_back(std::move(callback));
     }
 
+    // Told of every frame and input from now on (not owned; nullptr: nobody).
+    void setObserver(engine::SessionObserver* observer) { observer_ = observer; }
+    // Runs the game on a frame clock, as a headless run does: each frame steps exactly 1/60 s
+    // of a virtual wall clock that starts at `startSeconds`, at most 60 frames a second, and
+    // time spent in the background moves that clock on by the real time away. A session run
+    // so replays headless frame for frame.
+    void useFrameClock(double startSeconds);
+
     // Gives the app the window's view, launches it and runs frames until the window is
     // closed or the game ends; answers the exit status.
     int run(engine::Application& app);
@@ -61,6 +73,7 @@ class DesktopWindow {
     // false when the loop should end.
     bool handleEvent(const SDL_Event& event, engine::Application& app);
     void handleMouse(const SDL_Event& event);
+    void sendTouch(engine::TouchPhase phase, const engine::Vec2& point);
     void handleKey(const SDL_KeyboardEvent& key);
     void enterBackground(engine::Application& app);
     void enterForeground(engine::Application& app);
@@ -75,4 +88,7 @@ class DesktopWindow {
     std::vector<WheelCallback> wheelCallbacks_;
     bool fingerDown_ = false;
     bool inBackground_ = false;
+    engine::SessionObserver* observer_ = nullptr;
+    bool frameClock_ = false;
+    std::chrono::steady_clock::time_point backgroundSince_;
 };

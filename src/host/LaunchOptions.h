@@ -21,9 +21,11 @@ struct LaunchOptions {
     std::optional<std::string> area;
     // The game server's base URL, in place of the built-in one.
     std::optional<std::string> server;
-    // Seconds since the epoch where the virtual clock of a headless run starts; without it the
-    // run starts at the real current time.
+    // Seconds since the epoch where the virtual clock of a headless (or recorded) run starts;
+    // without it the run starts at the real current time.
     std::optional<int64_t> startTime;
+    // Where the session is recorded as a replayable script; empty: not recorded.
+    std::string recordPath;
 
     // The options of this run (defaults until the program sets them).
     static const LaunchOptions& current() { return currentOptions(); }

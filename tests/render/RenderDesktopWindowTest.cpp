@@ -12,6 +12,7 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/View.h"
 #include "host/DesktopWindow.h"
+#include "host/PushedSdlEvents.h"
 
 using namespace engine;
 
@@ -47,29 +48,6 @@ class RecordingApp : public Application {
     int backgroundEntries = 0;
 };
 
-void pushMouse(Uint32 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
-
-void pushKey(SDL_Keycode code) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.keysym.sym = code;
-    SDL_PushEvent(&event);
-}
-
 }  // namespace
 
 TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackground) {
@@ -96,9 +74,9 @@ TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackgr
                 pushMouse(SDL_MOUSEMOTION, 110, 458);
                 pushMouse(SDL_MOUSEBUTTONUP, 120, 448);
                 pushMouse(SDL_MOUSEMOTION, 150, 400);  // no button: no finger
-                pushKey(SDLK_ESCAPE);
-                pushKey(SDLK_BACKSPACE);
-                pushKey(SDLK_LEFT);
+                pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+                pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+                pushKey(SDL_KEYDOWN, SDLK_LEFT);
             } else if (frame == 3) {
                 // The window is made larger: the design area follows at 0.75 scale.
                 SDL_SetWindowSize(window.getSdlWindow(), 480, 852);
@@ -106,9 +84,7 @@ TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackgr
                 pushMouse(SDL_MOUSEBUTTONDOWN, 150, 702);
                 pushMouse(SDL_MOUSEBUTTONUP, 150, 702);
             } else if (frame == 5) {
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                SDL_PushEvent(&quit);
+                pushQuit();
             }
         });
         EXPECT_EQ(window.run(app), 0);

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Application;
+class SessionObserver;
 
 // Drives the game without a window or sound: fixed 1/60 s frames on the virtual wall clock,
 // input given in design points (origin bottom-left). Tests use it as a library:
@@ -69,8 +70,12 @@ class HeadlessRunner {
     // The game ended itself (the director was told to end).
     bool hasEnded() const;
 
+    // Told of every frame and input from now on (not owned; nullptr: nobody).
+    void setObserver(SessionObserver* observer) { observer_ = observer; }
+
   private:
     Application* app_ = nullptr;
+    SessionObserver* observer_ = nullptr;
     bool inBackground_ = false;
 };
 

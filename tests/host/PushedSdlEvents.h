@@ -1,0 +1,12 @@
+#pragma once
+
+#include <SDL.h>
+
+// Input for a window under test, pushed into SDL's queue as the desktop would deliver it.
+
+// A left-button press, release, or a move with the left button held.
+void pushMouse(Uint32 type, int x, int y);
+// A key press or release.
+void pushKey(Uint32 type, SDL_Keycode code);
+void pushWheel(int notches);
+void pushQuit();
