@@ -9,6 +9,7 @@
 #include "engine/core/RandomSource.h"
 #include "engine/core/WallClock.h"
 #include "engine/headless/SessionObserver.h"
+#include "engine/network/HttpClient.h"
 #include "engine/render/View.h"
 
 namespace engine {
@@ -37,6 +38,10 @@ bool HeadlessRunner::launch(Application& app) {
 }
 
 void HeadlessRunner::stepFrame() {
+    // Transfers take real time while frames take almost none: the frame waits until every
+    // transfer under way has completed or timed out, so that its completion runs in this
+    // frame on any machine, idle or loaded. The virtual clock stands still meanwhile.
+    HttpClient::waitForTransfersInFlight();
     WallClock::getInstance().advanceFrame();
     Director::getInstance().stepFrame(kFrameSeconds);
     if (observer_ != nullptr) observer_->onFrame();

@@ -309,6 +309,35 @@ TEST_F(ResultSceneTest, TapsBeforeTheLastPartAndTheBackKeyDoNothingThenATapLeads
     EXPECT_EQ(reloaded.getAreaCleanRateDataByAreaName(MainGameTestWorld::kAreaName)->cleanRate, 3);
 }
 
+// The dialog stands lower on the short screen, where the window has less room above it; its
+// backdrop covers the whole window either way.
+struct ScreenCase {
+    engine::Size screen;
+    float dialogY;
+    float windowHeight;
+};
+
+class ResultSceneScreenTest : public ResultSceneTest,
+                              public ::testing::WithParamInterface<ScreenCase> {
+  protected:
+    ResultSceneScreenTest() : ResultSceneTest(GetParam().screen) {}
+};
+
+TEST_P(ResultSceneScreenTest, TheDialogAndItsBackdropFitTheScreen) {
+    enterResult(police(), 1);
+    EXPECT_EQ(scene->getContentSize(), engine::Size(640, GetParam().windowHeight));
+    EXPECT_EQ(dialog()->getPosition(), engine::Vec2(0, GetParam().dialogY));
+    EXPECT_EQ(dialog()->getContentSize(), engine::Size(640, 800));
+    engine::Node* cover = dialog()->getChildByTag(GameResultDialog::kDisableLayerTag);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->convertToWorldSpace({0, 0}), engine::Vec2(0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResultSceneScreenTest,
+                         ::testing::Values(ScreenCase{{640, 1136}, 200, 1136},
+                                           ScreenCase{{640, 960}, 200, 960},
+                                           ScreenCase{{640, 854}, 0, 854}));
+
 // The README's picture of the result, drawn at half size (320 × 568): the first enemy beaten
 // at level 3, a skewer of yakitori found, once every reward has appeared. Written to
 // build/test_scratch/ResultScreenshotTest.TheWholeDialogOverTheDimmedResult/.
