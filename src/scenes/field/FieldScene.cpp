@@ -238,7 +238,9 @@ void FieldScene::putNewComment(const std::string& text) {
 }
 
 void FieldScene::checkFieldObjAction() {
-    getMainLayer()->checkAction();
+    // Visitors leave after so many steps of play: a page the player is reading, or the story
+    // that points at them, must not use their time up.
+    getMainLayer()->checkAction(!isFieldCovered());
 }
 
 void FieldScene::checkInterval() {
