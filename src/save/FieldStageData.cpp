@@ -100,3 +100,12 @@ void FieldStageData::clearFieldObjList() {
     for (FieldObjData* object : Objs) delete object;
     Objs.clear();
 }
+
+bool FieldStageData::removeFieldObjById(int id) {
+    auto match =
+        std::find_if(Objs.begin(), Objs.end(), [id](const FieldObjData* f) { return f->id == id; });
+    if (match == Objs.end()) return false;
+    delete *match;
+    Objs.erase(match);
+    return true;
+}

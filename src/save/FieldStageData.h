@@ -46,6 +46,8 @@ class FieldStageData {
     // the last id is the int limit, the smallest number no object holds.
     int getFieldObjNextSeqNo() const;
     void clearFieldObjList();
+    // Removes and deletes the object with `id`; false when there is none.
+    bool removeFieldObjById(int id);
 
   private:
     void appendFieldObjects(std::string& out) const;
