@@ -69,7 +69,8 @@ TEST(CollectionLists, AreasAreListedByRateWithAFullyCleanedAreaFirst) {
     CollectionScene* scene = world.openCollection();
 
     std::vector<std::string> names;
-    for (const engine::Node* panel : list(scene, Control::kAreaPanel)->getContainer()->getPanels()) {
+    for (const engine::Node* panel :
+         list(scene, Control::kAreaPanel)->getContainer()->getPanels()) {
         names.push_back(labelText(panel, AreaCleanRatePanel::kAreaNameTag));
         EXPECT_EQ(panel->getContentSize(), engine::Size(620, 120));
     }
@@ -151,7 +152,7 @@ TEST(CollectionLists, EveryPrizeIsListedInTheLookOfItsState) {
     ASSERT_EQ(panels.size(), prizes.size());
     for (size_t i = 0; i < prizes.size(); ++i) {
         const bool achieved = world.save().achievedPrizeIDList.count(prizes[i]->serialId) != 0;
-        const std::string cell = !achieved  ? "system/collection_prize_cell_bg03.png"
+        const std::string cell = !achieved    ? "system/collection_prize_cell_bg03.png"
                                  : i % 2 == 0 ? "system/collection_prize_cell_bg01.png"
                                               : "system/collection_prize_cell_bg02.png";
         const std::string mark = achieved ? "system/collection_prize_reached01.png"

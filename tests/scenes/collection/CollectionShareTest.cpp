@@ -44,7 +44,8 @@ bool isJpeg(const std::string& path) {
     char head[3] = {};
     in.read(head, 3);
     return in && static_cast<unsigned char>(head[0]) == 0xFF &&
-           static_cast<unsigned char>(head[1]) == 0xD8 && static_cast<unsigned char>(head[2]) == 0xFF;
+           static_cast<unsigned char>(head[1]) == 0xD8 &&
+           static_cast<unsigned char>(head[2]) == 0xFF;
 }
 
 }  // namespace
@@ -150,8 +151,8 @@ TEST(CollectionShare, LineGetsItsTextAndTheLinkWithoutACapture) {
     Share* scene = world.openRareCollection();
     scene->onTupLineBtn();
     ASSERT_EQ(world.host.lineTexts.size(), 1u);
-    EXPECT_EQ(world.host.lineTexts[0],
-              std::string(LocalizedString("ShareMsgForLine", "?")) + " " + BuildSettings::kShareLink);
+    EXPECT_EQ(world.host.lineTexts[0], std::string(LocalizedString("ShareMsgForLine", "?")) + " " +
+                                           BuildSettings::kShareLink);
     world.steps(1);
     EXPECT_FALSE(fs::exists(Share::capturePath()));
 }

@@ -16,7 +16,8 @@ TopScene* runningTitle() {
 }
 
 void pressTitleButton(CollectionTestWorld& world, int tag) {
-    auto* buttons = static_cast<TopMainLayer*>(runningTitle()->getChildByTag(TopScene::kTagMainLayer));
+    auto* buttons =
+        static_cast<TopMainLayer*>(runningTitle()->getChildByTag(TopScene::kTagMainLayer));
     const engine::Rect rect = buttons->getButtonRect(tag);
     world.runner.tap({rect.getMidX(), rect.getMidY()});
 }
@@ -38,8 +39,8 @@ TEST(CollectionWiring, TheTitlesButtonsOpenTheScreensAndBothWaysBackTellTheTitle
          CollectionScene::kTagBackBtn, TopScene::kModeFromCollection},
         {"rare cards, back key", TopMainLayer::kTagRareColle, true, 0,
          TopScene::kModeFromRareCollection},
-        {"rare cards, back button", TopMainLayer::kTagRareColle, false,
-         RareColleScene::kTagBackBtn, TopScene::kModeFromRareCollection},
+        {"rare cards, back button", TopMainLayer::kTagRareColle, false, RareColleScene::kTagBackBtn,
+         TopScene::kModeFromRareCollection},
     };
     for (const WayCase& c : cases) {
         CollectionTestWorld world;

@@ -30,7 +30,8 @@ const engine::Sprite* frameOf(const RareColleListItemView* cell) {
 }
 
 std::string dialogText(const ModalLayer* dialog) {
-    auto* line = dynamic_cast<const engine::Label*>(dialog->getChildByTag(ModalLayer::kTextLineTag));
+    auto* line =
+        dynamic_cast<const engine::Label*>(dialog->getChildByTag(ModalLayer::kTextLineTag));
     return line != nullptr ? line->getString() : "(no line)";
 }
 
@@ -92,8 +93,7 @@ TEST(RareColleScene, TheGridFillsRowsFromTheTopForEachScreenKind) {
         EXPECT_EQ(cells[c.columns]->getPosition(), engine::Vec2(c.secondRow.x, top - c.secondRow.y))
             << c.screen.height;
         // 10 points between the cells of a row.
-        EXPECT_FLOAT_EQ(cells[1]->getPositionX() - cells[0]->getPositionX(),
-                        200 * c.scale + 10);
+        EXPECT_FLOAT_EQ(cells[1]->getPositionX() - cells[0]->getPositionX(), 200 * c.scale + 10);
     }
 }
 
@@ -150,7 +150,8 @@ TEST(RareColleScene, ATouchThatEndsWhileTouchesAreBlockedDoesNothing) {
 TEST(RareColleScene, ADragAcrossTheGridScrollsItWithoutPickingACard) {
     CollectionTestWorld world;
     RareColleScene* scene = world.openRareCollection();
-    const engine::Vec2 start = CollectionTestWorld::worldCentre(scene->getListLayer()->getItems()[4]);
+    const engine::Vec2 start =
+        CollectionTestWorld::worldCentre(scene->getListLayer()->getItems()[4]);
     const float before = scene->getScrollView()->getContentOffset().y;
     world.runner.drag(start, start + engine::Vec2(0, 120), 0.2);
     world.steps(5);
