@@ -1,8 +1,7 @@
 #include "scenes/collection/CollectionListLayer.h"
 
-#include "engine/nodes/Label.h"
-#include "engine/nodes/LayerColor.h"
 #include "scenes/collection/CollectionPanelContainer.h"
+#include "scenes/collection/CollectionPanelView.h"
 #include "ui/DuvScrollView.h"
 #include "util/LocalizedString.h"
 
@@ -41,14 +40,12 @@ engine::Node* CollectionListLayer::getCover() const {
 
 void CollectionListLayer::coverWithMessage(const char* messageKey) {
     const engine::Size size = getContentSize();
-    engine::LayerColor* cover = engine::LayerColor::create(kCoverColour, size.width, size.height);
+    CollectionPanelView* cover = CollectionPanelView::create();
+    cover->setContentSize(size);
     cover->setPosition(0, 0);
-    engine::Label* text = engine::Label::createWithTTF(
-        LocalizedString(messageKey, ""), "fonts/keifont.ttf", kCoverFontSize, kCoverTextSize,
-        engine::TextHAlignment::Center, engine::TextVAlignment::Center);
-    text->setTextColor(engine::Color4B(255, 255, 255, 255));
-    text->setAnchorPoint({0.5f, 0.5f});
-    text->setPosition(size.width / 2, size.height / 2);
-    cover->addChild(text, kCoverTextTag, kCoverTextTag);
+    cover->initView("", kCoverColour);
+    cover->addTextLine(LocalizedString(messageKey, ""), kCoverFontSize,
+                       engine::Color4B(255, 255, 255, 255), {size.width / 2, size.height / 2},
+                       kCoverTextSize);
     getContainer()->addChild(cover, kCoverTag, kCoverTag);
 }

@@ -11,7 +11,6 @@ class CollectionListLayer : public engine::Layer {
   public:
     static constexpr int kScrollViewTag = 1;
     static constexpr int kCoverTag = 2;
-    static constexpr int kCoverTextTag = 1;
 
     // Builds the scroll view over the content size, which the caller sets first, fills it
     // (createListItems) and shows the top of the list.
@@ -21,7 +20,7 @@ class CollectionListLayer : public engine::Layer {
 
     DuvScrollView* getScrollView() const;
     CollectionPanelContainer* getContainer() const;
-    // The cover of an empty list, or nothing.
+    // The cover of an empty list (a CollectionPanelView), or nothing.
     engine::Node* getCover() const;
 
   protected:

@@ -9,12 +9,9 @@
 #include "scenes/title/TopScene.h"
 #include "ui/StretchedSprite.h"
 #include "ui/TupPointLayer.h"
-#include "util/SceneInputListeners.h"
 
 namespace {
 
-constexpr const char* kControlStepKey = "actionCtrl";
-constexpr float kControlStepSeconds = 0.1f;
 constexpr int kScreenKindShort = 2;
 
 }  // namespace
@@ -41,24 +38,14 @@ bool CollectionScene::initScene() {
     control->initView();
     addChild(control, kTagControl, kTagControl);
 
-    addBottomButtons(kTagBackBtn, kTagTwitterBtn, kTagLineBtn, [this] { onTupBackBtn(); });
+    addBottomButtons(kTagBackBtn, kTagTwitterBtn, kTagLineBtn);
     addErrorDialog(kTagErrDialog);
     TupPointLayer* marker = TupPointLayer::create();
     marker->setContentSize(size);
     marker->initView();
     addChild(marker, kTagTupPoint, kTagTupPoint);
-    SceneInputListeners::attach(this);
+    listenToInput();
     return true;
-}
-
-void CollectionScene::onEnterTransitionDidFinish() {
-    CollectionShareScene::onEnterTransitionDidFinish();
-    schedule([this](float dt) { actionCtrl(dt); }, kControlStepSeconds, kControlStepKey);
-}
-
-void CollectionScene::onExitTransitionDidStart() {
-    CollectionShareScene::onExitTransitionDidStart();
-    unschedule(kControlStepKey);
 }
 
 void CollectionScene::actionCtrl(float /*dt*/) {
@@ -69,19 +56,9 @@ CollectionControlLayer* CollectionScene::getControlLayer() const {
     return static_cast<CollectionControlLayer*>(getChildByTag(kTagControl));
 }
 
-bool CollectionScene::onTouchBegan(engine::Touch*, engine::Event*) {
-    return true;
-}
-
-void CollectionScene::onTouchMoved(engine::Touch*, engine::Event*) {}
-
 void CollectionScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
     CollectionControlLayer* control = getControlLayer();
     control->checkTouchPosition(control->convertToNodeSpace(touch->getLocation()));
-}
-
-void CollectionScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
-    if (code == engine::KeyCode::Back) changeToTopScene();
 }
 
 void CollectionScene::onTupBackBtn() {

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "engine/input/KeyCode.h"
-#include "scenes/collection/CollectionShareScene.h"
-
-namespace engine {
-class Event;
-class Touch;
-}  // namespace engine
+#include "scenes/collection/CollectionSceneBase.h"
 
 class CollectionControlLayer;
 
 // The collection screen, reached from the title: the areas cleaned, the people set free and
 // the prizes under three tabs, with sharing to Twitter and LINE and the way back to the title.
-class CollectionScene : public CollectionShareScene {
+class CollectionScene : public CollectionSceneBase {
   public:
     // Children, each added with its number as z-order and tag.
     static constexpr int kTagTouchBack = 0;
@@ -27,16 +21,11 @@ class CollectionScene : public CollectionShareScene {
     ENGINE_CREATE_FUNC(CollectionScene)
 
     bool initScene();
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
-    void actionCtrl(float dt);
-
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    // The area list's icons take turns.
+    void actionCtrl(float dt) override;
     // A touch that ends on a tab shows that tab's list.
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void onKeyReleased(engine::KeyCode code, engine::Event* event);
-    void onTupBackBtn();
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTupBackBtn() override;
     void changeToTopScene();
 
     CollectionControlLayer* getControlLayer() const;

@@ -13,12 +13,9 @@
 #include "ui/StretchedSprite.h"
 #include "ui/TupPointLayer.h"
 #include "util/LocalizedString.h"
-#include "util/SceneInputListeners.h"
 
 namespace {
 
-constexpr const char* kControlStepKey = "actionCtrl";
-constexpr float kControlStepSeconds = 0.1f;
 constexpr int kScreenKindShort = 2;
 const engine::Size kTitleSize(600, 120);
 constexpr float kTitleTopGap = 10;
@@ -55,14 +52,14 @@ bool RareColleScene::initScene() {
     scroll->setContentOffset(scroll->minContainerOffset());
     addChild(scroll, kTagScrollView, kTagScrollView);
 
-    addBottomButtons(kTagBackBtn, kTagTwitterBtn, kTagLineBtn, [this] { changeToPrevScene(); });
+    addBottomButtons(kTagBackBtn, kTagTwitterBtn, kTagLineBtn);
     TupPointLayer* marker = TupPointLayer::create();
     marker->setContentSize(size);
     marker->initView();
     addChild(marker, kTagTupPoint, kTagTupPoint);
     addCardDialog();
     addErrorDialog(kTagErrDialog);
-    SceneInputListeners::attach(this);
+    listenToInput();
     return true;
 }
 
@@ -75,26 +72,9 @@ void RareColleScene::addCardDialog() {
     addChild(dialog, kTagCardDialog, kTagCardDialog);
 }
 
-void RareColleScene::onEnterTransitionDidFinish() {
-    CollectionShareScene::onEnterTransitionDidFinish();
-    schedule([this](float dt) { actionCtrl(dt); }, kControlStepSeconds, kControlStepKey);
-}
-
-void RareColleScene::onExitTransitionDidStart() {
-    CollectionShareScene::onExitTransitionDidStart();
-    unschedule(kControlStepKey);
-}
-
 void RareColleScene::actionCtrl(float /*dt*/) {
     getBgLayer()->action();
 }
-
-bool RareColleScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    touchStart_ = touch->getLocation();
-    return true;
-}
-
-void RareColleScene::onTouchMoved(engine::Touch*, engine::Event*) {}
 
 void RareColleScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (touchBlocked_) return;
@@ -123,7 +103,7 @@ void RareColleScene::showCardDialog() {
 }
 
 void RareColleScene::dispErrModal(int type) {
-    CollectionShareScene::dispErrModal(type);
+    CollectionSceneBase::dispErrModal(type);
     touchBlocked_ = true;
 }
 
@@ -132,8 +112,8 @@ bool RareColleScene::ModalLayerOnTupButton(int /*button*/, int /*dialogTag*/) {
     return true;
 }
 
-void RareColleScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
-    if (code == engine::KeyCode::Back) changeToPrevScene();
+void RareColleScene::onTupBackBtn() {
+    changeToPrevScene();
 }
 
 void RareColleScene::changeToPrevScene() {

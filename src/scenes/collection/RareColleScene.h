@@ -1,13 +1,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "engine/input/KeyCode.h"
-#include "scenes/collection/CollectionShareScene.h"
-
-namespace engine {
-class Event;
-class Touch;
-}  // namespace engine
+#include "scenes/collection/CollectionSceneBase.h"
 
 class DuvScrollView;
 class ModalLayer;
@@ -18,7 +12,7 @@ class RareColleListLayer;
 // The rare collection, reached from the title: every rare card as a grid cell, owned ones
 // with their picture and name, over a backdrop of rising squares. A tapped card gets the
 // highlight and a short message; sharing and the way back work as on the collection screen.
-class RareColleScene : public CollectionShareScene {
+class RareColleScene : public CollectionSceneBase {
   public:
     // Children, each added with its number as z-order and tag.
     static constexpr int kTagBg = 0;
@@ -37,17 +31,13 @@ class RareColleScene : public CollectionShareScene {
     ENGINE_CREATE_FUNC(RareColleScene)
 
     bool initScene();
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
-    void actionCtrl(float dt);
-
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    // The backdrop's squares move on.
+    void actionCtrl(float dt) override;
     // A tap on a cell, unless touches are blocked, shows the card dialog.
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void onKeyReleased(engine::KeyCode code, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // `point` in the scene's space; whether it found a cell.
     bool checkTouchPosition(const engine::Vec2& point);
+    void onTupBackBtn() override;
     void changeToPrevScene();
 
     // Either dialog's OK closes it and lets touches through again.
@@ -72,5 +62,4 @@ class RareColleScene : public CollectionShareScene {
     const RareColleListItemView* selectedItem_ = nullptr;
     // Set while a dialog shows, so a touch that began under it does not open another.
     bool touchBlocked_ = false;
-    engine::Vec2 touchStart_;
 };

@@ -14,6 +14,7 @@
 #include "scenes/collection/CollectionControlLayer.h"
 #include "scenes/collection/CollectionListLayer.h"
 #include "scenes/collection/CollectionPanelContainer.h"
+#include "scenes/collection/CollectionPanelView.h"
 #include "scenes/collection/CollectionScene.h"
 #include "scenes/collection/CollectionTestWorld.h"
 #include "ui/AreaCleanRatePanel.h"
@@ -136,7 +137,7 @@ TEST(CollectionLists, AnEmptyListIsCoveredByItsMessage) {
         const engine::Node* cover = layer->getCover();
         ASSERT_NE(cover, nullptr) << c.what;
         EXPECT_EQ(cover->getContentSize(), layer->getContentSize()) << c.what;
-        EXPECT_EQ(labelText(cover, CollectionListLayer::kCoverTextTag),
+        EXPECT_EQ(labelText(cover, CollectionPanelView::kFirstTextTag),
                   LocalizedString(c.messageKey, "?"))
             << c.what;
     }
@@ -248,4 +249,19 @@ TEST(CollectionLists, AListOpensAtItsTopAndADragScrollsIt) {
     const engine::Node* second = container->getPanels()[1];
     EXPECT_EQ(container->checkTouchPosition(second->getPosition() + engine::Vec2(5, 5)), second);
     EXPECT_EQ(container->checkTouchPosition(second->getPosition() - engine::Vec2(0, 5)), nullptr);
+}
+
+TEST(CollectionLists, TheWheelScrollsOnlyTheListInView) {
+    CollectionTestWorld world;
+    CollectionScene* scene = world.openCollection();
+    CollectionControlLayer* control = scene->getControlLayer();
+    world.tapOn(control->getTab(Control::kPrizePanel));
+    DuvScrollView* prizes = control->getList(Control::kPrizePanel)->getScrollView();
+    DuvScrollView* areas = control->getList(Control::kAreaPanel)->getScrollView();
+    const float prizesBefore = prizes->getContentOffset().y;
+    const float areasBefore = areas->getContentOffset().y;
+    world.runner.scroll(CollectionTestWorld::worldCentre(prizes), -3);
+    EXPECT_EQ(prizes->getContentOffset().y,
+              prizesBefore + 3 * engine::ScrollView::kPointsPerWheelNotch);
+    EXPECT_EQ(areas->getContentOffset().y, areasBefore);
 }

@@ -11,7 +11,7 @@
 #include "host/BuildSettings.h"
 #include "save/SaveData.h"
 #include "scenes/collection/CollectionScene.h"
-#include "scenes/collection/CollectionShareScene.h"
+#include "scenes/collection/CollectionSceneBase.h"
 #include "scenes/collection/CollectionTestWorld.h"
 #include "scenes/collection/RareColleScene.h"
 #include "ui/ModalLayer.h"
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Share = CollectionShareScene;
+using Share = CollectionSceneBase;
 
 // Both screens share alike; each test runs on each.
 struct ScreenCase {

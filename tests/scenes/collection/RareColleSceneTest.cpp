@@ -10,7 +10,7 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "save/SaveData.h"
-#include "scenes/collection/CollectionShareScene.h"
+#include "scenes/collection/CollectionSceneBase.h"
 #include "scenes/collection/CollectionTestWorld.h"
 #include "scenes/collection/RareColleBgLayer.h"
 #include "scenes/collection/RareColleBgMoveObj.h"
@@ -138,7 +138,7 @@ TEST(RareColleScene, ATouchThatEndsWhileTouchesAreBlockedDoesNothing) {
 
     // A finger is on the card when a failed share puts up the error dialog.
     world.runner.touch(engine::TouchPhase::Began, point);
-    scene->dispErrModal(CollectionShareScene::kErrCaptureFailed);
+    scene->dispErrModal(CollectionSceneBase::kErrCaptureFailed);
     ASSERT_TRUE(scene->isTouchBlocked());
     world.runner.touch(engine::TouchPhase::Ended, point);
 

@@ -1,21 +1,28 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "bridges/SocialToolNativeBridgeDelegate.h"
+#include "engine/base/Vec2.h"
 #include "engine/core/Scene.h"
+#include "engine/input/KeyCode.h"
 #include "ui/ModalLayerDelegate.h"
+
+namespace engine {
+class Event;
+class Touch;
+}  // namespace engine
 
 class ModalLayer;
 
-// What the two collection screens share: the back, Twitter and LINE buttons along the bottom,
-// a capture of the screen posted to Twitter with a message and a text posted to LINE, the error
-// dialog when a post cannot be made, the share prizes made ready when the host reports a post
-// that went through, and the way back to the title.
-class CollectionShareScene : public engine::Scene,
-                             public ModalLayerDelegate,
-                             public SocialToolNativeBridgeDelegate {
+// What the two collection screens share: a control step every 0.1 s while shown, the back,
+// Twitter and LINE buttons along the bottom, the back key, a capture of the screen posted to
+// Twitter with a message and a text posted to LINE, the error dialog when a post cannot be
+// made, the share prizes made ready when the host reports a post that went through, and the
+// way back to the title.
+class CollectionSceneBase : public engine::Scene,
+                            public ModalLayerDelegate,
+                            public SocialToolNativeBridgeDelegate {
   public:
     // The error dialog's line for each kind of failure.
     static constexpr int kErrTwitterRefused = 1;
@@ -28,6 +35,18 @@ class CollectionShareScene : public engine::Scene,
     // Rewritten by every capture, in the writable directory.
     static constexpr const char* kCaptureFileName = "capture001.jpg";
     static constexpr const char* kHashtag = " #モフタ ";
+
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    virtual void actionCtrl(float dt) = 0;
+
+    // Every touch is the screen's once the buttons, dialogs and lists in front have had it.
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event) = 0;
+    // The back key does what the back button does.
+    void onKeyReleased(engine::KeyCode code, engine::Event* event);
+    virtual void onTupBackBtn() = 0;
 
     void onTupTwBtn();
     void onTupLineBtn();
@@ -55,14 +74,19 @@ class CollectionShareScene : public engine::Scene,
     static std::string capturePath();
 
   protected:
-    CollectionShareScene() = default;
+    CollectionSceneBase() = default;
 
     // The back button and the two share buttons, sized for the screen kind.
-    void addBottomButtons(int backTag, int twitterTag, int lineTag, std::function<void()> back);
+    void addBottomButtons(int backTag, int twitterTag, int lineTag);
+    // Starts hearing touches and keys; called last, once the screen is built.
+    void listenToInput();
     // The error dialog, hidden; its OK button reaches ModalLayerOnTupButton.
     void addErrorDialog(int tag);
     // A new title through a black fade of 0.4 s, told where it was reached from.
     void changeToTitle(int titleMode);
+
+    // Where the touch under way began, in the scene's space.
+    engine::Vec2 touchStart_;
 
   private:
     int errorDialogTag_ = -1;

@@ -1,4 +1,6 @@
-#include "scenes/collection/CollectionShareScene.h"
+#include "scenes/collection/CollectionSceneBase.h"
+
+#include <functional>
 
 #include "app/GameApp.h"
 #include "bridges/SocialToolNativeBridge.h"
@@ -10,6 +12,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/input/Touch.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
@@ -19,9 +22,12 @@
 #include "ui/ModalLayer.h"
 #include "ui/NumberFormat.h"
 #include "util/LocalizedString.h"
+#include "util/SceneInputListeners.h"
 
 namespace {
 
+constexpr const char* kControlStepKey = "actionCtrl";
+constexpr float kControlStepSeconds = 0.1f;
 constexpr float kTransitionSeconds = 0.4f;
 constexpr int kScreenKindShort = 2;
 const engine::Color4B kErrorInk(40, 40, 40, 255);
@@ -31,11 +37,11 @@ constexpr float kErrorLineWidth = 580;
 
 const char* errorTextKey(int type) {
     switch (type) {
-        case CollectionShareScene::kErrTwitterRefused:
+        case CollectionSceneBase::kErrTwitterRefused:
             return "CollectionErrUnuseTw";
-        case CollectionShareScene::kErrLineRefused:
+        case CollectionSceneBase::kErrLineRefused:
             return "CollectionErrUnuseLine";
-        case CollectionShareScene::kErrCaptureFailed:
+        case CollectionSceneBase::kErrCaptureFailed:
             return "CollectionSendFailed";
         default:
             return nullptr;
@@ -44,8 +50,32 @@ const char* errorTextKey(int type) {
 
 }  // namespace
 
-void CollectionShareScene::addBottomButtons(int backTag, int twitterTag, int lineTag,
-                                            std::function<void()> back) {
+void CollectionSceneBase::onEnterTransitionDidFinish() {
+    engine::Scene::onEnterTransitionDidFinish();
+    schedule([this](float dt) { actionCtrl(dt); }, kControlStepSeconds, kControlStepKey);
+}
+
+void CollectionSceneBase::onExitTransitionDidStart() {
+    engine::Scene::onExitTransitionDidStart();
+    unschedule(kControlStepKey);
+}
+
+void CollectionSceneBase::listenToInput() {
+    SceneInputListeners::attach(this);
+}
+
+bool CollectionSceneBase::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    touchStart_ = touch->getLocation();
+    return true;
+}
+
+void CollectionSceneBase::onTouchMoved(engine::Touch*, engine::Event*) {}
+
+void CollectionSceneBase::onKeyReleased(engine::KeyCode code, engine::Event*) {
+    if (code == engine::KeyCode::Back) onTupBackBtn();
+}
+
+void CollectionSceneBase::addBottomButtons(int backTag, int twitterTag, int lineTag) {
     const bool isShort = GameApp::getInstance()->mainData->screenKind == kScreenKindShort;
     const engine::Size backSize = isShort ? engine::Size(150, 66) : engine::Size(220, 100);
     const engine::Size shareSize = isShort ? engine::Size(70, 66) : engine::Size(100, 100);
@@ -57,12 +87,12 @@ void CollectionShareScene::addBottomButtons(int backTag, int twitterTag, int lin
         button->setPosition(origin);
         addChild(button, tag, tag);
     };
-    add("system/button_game_escape01.png", backSize, {10, 0}, backTag, std::move(back));
+    add("system/button_game_escape01.png", backSize, {10, 0}, backTag, [this] { onTupBackBtn(); });
     add("system/button_twitter01.png", shareSize, {440, 0}, twitterTag, [this] { onTupTwBtn(); });
     add("system/button_line01.png", shareSize, {540, 0}, lineTag, [this] { onTupLineBtn(); });
 }
 
-void CollectionShareScene::addErrorDialog(int tag) {
+void CollectionSceneBase::addErrorDialog(int tag) {
     ModalLayer* dialog = ModalLayer::create();
     dialog->initView("system/game_dialog_bg01.png", {578, 382});
     dialog->addOKButton("system/button_ok02.png", {210, 87}, {215, 20});
@@ -72,11 +102,11 @@ void CollectionShareScene::addErrorDialog(int tag) {
     errorDialogTag_ = tag;
 }
 
-ModalLayer* CollectionShareScene::getErrorDialog() const {
+ModalLayer* CollectionSceneBase::getErrorDialog() const {
     return static_cast<ModalLayer*>(getChildByTag(errorDialogTag_));
 }
 
-void CollectionShareScene::changeToTitle(int titleMode) {
+void CollectionSceneBase::changeToTitle(int titleMode) {
     TopScene* title = TopScene::create();
     engine::Director::getInstance().replaceScene(
         engine::TransitionFade::create(kTransitionSeconds, title));
@@ -85,27 +115,27 @@ void CollectionShareScene::changeToTitle(int titleMode) {
 
 // --- sharing ---
 
-std::string CollectionShareScene::capturePath() {
+std::string CollectionSceneBase::capturePath() {
     return engine::FileUtils::getInstance().getWritablePath() + kCaptureFileName;
 }
 
-std::string CollectionShareScene::twitterMessage() {
+std::string CollectionSceneBase::twitterMessage() {
     return NumberFormat::formatWords(LocalizedString("ShareMsgForTwitter", "%s"), {kHashtag});
 }
 
-std::string CollectionShareScene::lineMessage() {
+std::string CollectionSceneBase::lineMessage() {
     return std::string(LocalizedString("ShareMsgForLine", "")) + " " + BuildSettings::kShareLink;
 }
 
-void CollectionShareScene::onTupTwBtn() {
+void CollectionSceneBase::onTupTwBtn() {
     postToTwitter(kButtonRetries, "");
 }
 
-void CollectionShareScene::onTupLineBtn() {
+void CollectionSceneBase::onTupLineBtn() {
     postToLine(kButtonRetries);
 }
 
-void CollectionShareScene::postToTwitter(int retriesLeft, const std::string& imagePath) {
+void CollectionSceneBase::postToTwitter(int retriesLeft, const std::string& imagePath) {
     const std::string path = imagePath.empty() ? createCaptureImage() : imagePath;
     if (engine::FileUtils::getInstance().isFileExist(path)) {
         if (!SocialToolNativeBridge::tweet(twitterMessage(), BuildSettings::kShareLink, path)) {
@@ -124,7 +154,7 @@ void CollectionShareScene::postToTwitter(int retriesLeft, const std::string& ima
                                         })}));
 }
 
-std::string CollectionShareScene::createCaptureImage() {
+std::string CollectionSceneBase::createCaptureImage() {
     const std::string path = capturePath();
     engine::TextureCache::getInstance().removeTextureForKey(path);
     engine::FileUtils::getInstance().removeFile(path);
@@ -140,11 +170,11 @@ std::string CollectionShareScene::createCaptureImage() {
     return path;
 }
 
-void CollectionShareScene::postToLine(int /*retriesLeft*/) {
+void CollectionSceneBase::postToLine(int /*retriesLeft*/) {
     if (!SocialToolNativeBridge::postToLINE(lineMessage())) dispErrModal(kErrLineRefused);
 }
 
-void CollectionShareScene::dispErrModal(int type) {
+void CollectionSceneBase::dispErrModal(int type) {
     ModalLayer* dialog = getErrorDialog();
     dialog->removeAllTextLine();
     dialog->removeAllInnerImages();
@@ -155,14 +185,14 @@ void CollectionShareScene::dispErrModal(int type) {
     dialog->appearAction(false);
 }
 
-void CollectionShareScene::SocialToolNativeBridgeTweetSuccess() {
+void CollectionSceneBase::SocialToolNativeBridgeTweetSuccess() {
     PrizeConditionChecker::checkSharePrizes(PrizeConditionType::shareTwitter);
 }
 
-void CollectionShareScene::SocialToolNativeBridgeFbSuccess() {
+void CollectionSceneBase::SocialToolNativeBridgeFbSuccess() {
     PrizeConditionChecker::checkSharePrizes(PrizeConditionType::shareFacebook);
 }
 
-void CollectionShareScene::SocialToolNativeBridgeLINESuccess() {
+void CollectionSceneBase::SocialToolNativeBridgeLINESuccess() {
     PrizeConditionChecker::checkSharePrizes(PrizeConditionType::shareLine);
 }
