@@ -59,20 +59,20 @@ void EnemyCollectionView::initView(const EnemyData* enemy, int number) {
 
     addChild(StretchedSprite::createAt(firstOf(enemy->images), kPictureSize, kEnemyPicture),
              kEnemyImageTag, kEnemyImageTag);
-    addChild(blackLabel(enemy->name, kNameFontSize, kNameBox, engine::TextHAlignment::Center,
-                        kEnemyNameTopLeft),
+    addChild(blackLabel(enemy->localizedName(), kNameFontSize, kNameBox,
+                        engine::TextHAlignment::Center, kEnemyNameTopLeft),
              kEnemyNameTag, kEnemyNameTag);
     addChild(
         StretchedSprite::createAt(firstOf(enemy->justiceImages), kPictureSize, kJusticePicture),
         kJusticeImageTag, kJusticeImageTag);
-    addChild(blackLabel(enemy->justiceName, kNameFontSize, kNameBox, engine::TextHAlignment::Center,
-                        kJusticeNameTopLeft),
+    addChild(blackLabel(enemy->localizedJusticeName(), kNameFontSize, kNameBox,
+                        engine::TextHAlignment::Center, kJusticeNameTopLeft),
              kJusticeNameTag, kJusticeNameTag);
 
     CollectionCommentView* comment = CollectionCommentView::create();
     comment->setContentSize(kCommentSize);
     comment->setAnchorPoint({0, 0});
     comment->setPosition(kCommentOrigin);
-    comment->initView(enemy->description);
+    comment->initView(enemy->localizedDescription());
     addChild(comment, kCommentTag, kCommentTag);
 }

@@ -55,7 +55,8 @@ void GameResultDialog::initView(const std::vector<const EnemyData*>& enemies, in
         const int index = found == all.end() ? 0 : static_cast<int>(found - all.begin());
 
         engine::Label* title = engine::Label::createWithTTF(
-            NumberFormat::formatWords(LocalizedString("BattleGameResultTtl1", "%s"), {enemy->name}),
+            NumberFormat::formatWords(LocalizedString("BattleGameResultTtl1", "%s"),
+                                      {enemy->localizedName()}),
             kFont, kTitleFontSize, engine::Size(kTitleWidth, 0), engine::TextHAlignment::Left);
         title->setLineBreakWithoutSpace(true);
         title->setTextColor(engine::Color4B(255, 255, 255, 255));

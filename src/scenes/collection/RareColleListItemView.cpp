@@ -29,7 +29,7 @@ void RareColleListItemView::initView(const CapsuleResultData* card, bool owned) 
                  kPictureTag, kPictureTag);
     }
     engine::Label* name =
-        engine::Label::createWithTTF(card->name, "fonts/keifont.ttf", kNameFontSize,
+        engine::Label::createWithTTF(card->localizedName(), "fonts/keifont.ttf", kNameFontSize,
                                      engine::Size(size.width, 0), engine::TextHAlignment::Center);
     name->setTextColor(kNameInk);
     name->setAnchorPoint({0.5f, 1});

@@ -165,7 +165,8 @@ TEST(CollectionLists, EveryPrizeIsListedInTheLookOfItsState) {
             << prizes[i]->serialId;
         EXPECT_TRUE(world.shows(sprite(PrizeCollectionView::kMarkTag), mark))
             << prizes[i]->serialId;
-        EXPECT_EQ(labelText(panels[i], PrizeCollectionView::kTitleTag), prizes[i]->title);
+        EXPECT_EQ(labelText(panels[i], PrizeCollectionView::kTitleTag),
+                  prizes[i]->localizedTitle());
     }
     // The first two achieved prizes stand at indexes 0 and 1: both cells of achieved prizes
     // are in use.

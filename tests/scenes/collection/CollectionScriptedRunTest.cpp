@@ -22,6 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+fs::path docsDir() {
+    return fs::path(MOFUTA_SOURCE_DIR) / "docs";
+}
+
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -32,7 +36,7 @@ std::string readAll(const fs::path& path) {
 // The README's script without its screenshots, which go to the source tree.
 std::string scriptWithoutScreenshots() {
     std::stringstream kept;
-    std::istringstream lines(readAll(fs::path(MOFUTA_DOCS_DIR) / "collection.txt"));
+    std::istringstream lines(readAll(docsDir() / "collection.txt"));
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("screenshot", 0) != 0) kept << line << "\n";
     }
@@ -78,8 +82,7 @@ TEST(CollectionScriptedRun, BothScreensShareToTheOutboxAndReadyEachSharePrizeOnc
     ScratchDirectory dir;
     const fs::path dataDir = dir.path() / "data";
     fs::create_directories(dataDir);
-    fs::copy_file(fs::path(MOFUTA_DOCS_DIR) / "collection-settings.json",
-                  dataDir / "settings.json");
+    fs::copy_file(docsDir() / "collection-settings.json", dataDir / "settings.json");
     const std::string script = dir.file("collection.txt");
     std::ofstream(script) << scriptWithoutScreenshots();
 

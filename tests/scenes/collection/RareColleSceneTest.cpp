@@ -58,7 +58,7 @@ TEST(RareColleScene, EveryCardHasACellOwnedOnesWithPictureAndName) {
             if (owned) {
                 EXPECT_TRUE(world.shows(picture, cards[i]->images.front())) << cards[i]->serialId;
                 ASSERT_NE(name, nullptr);
-                EXPECT_EQ(name->getString(), cards[i]->name);
+                EXPECT_EQ(name->getString(), cards[i]->localizedName());
             } else {
                 EXPECT_EQ(picture, nullptr) << cards[i]->serialId;
                 EXPECT_EQ(name, nullptr) << cards[i]->serialId;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +8,7 @@
 #include "data/ObjectLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
+#include "host/GameProgram.h"
 #include "host/ScratchDirectory.h"
 #include "save/AreaCleanRateData.h"
 #include "save/FieldObjData.h"
@@ -48,15 +47,9 @@ void writePlayer(const std::string& dataDir, const MainData& master) {
 }
 
 int runScript(const std::string& scriptPath, const std::string& dataDir, std::string& output) {
-    const std::string command = std::string(MOFUTA_BINARY_DIR) + "/mofuta --headless --seed 7" +
-                                " --area " + kArea + " --data-dir " + dataDir + " --script " +
-                                scriptPath + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    const int raw = pclose(pipe);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return runGameProgram(std::string("--headless --seed 7 --area ") + kArea + " --data-dir " +
+                              dataDir + " --script " + scriptPath,
+                          output);
 }
 
 // The whole road of one piece through the program itself: the title, the field, a tap on

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "engine/core/RandomSource.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/nodes/ScreenCapture.h"
 #include "engine/nodes/Sprite.h"
+#include "render/RenderTestSupport.h"
 #include "save/AreaCleanRateData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
@@ -34,6 +37,8 @@ constexpr const char* kPolice = "e01";
 // A game launched with a new player standing in one area, who has just won a battle.
 class ResultSceneTest : public ::testing::Test {
   protected:
+    explicit ResultSceneTest(engine::Size screen = {640, 1136}) : world(screen) {}
+
     const EnemyData* police() { return world.master().getEnemyDataBySerialId(kPolice); }
 
     // Enters the result as the battle hands over to it, with the next draw of chance at
@@ -186,9 +191,9 @@ TEST_F(ResultSceneTest, WithoutCleanPointsOrADropTheDialogKeepsOnlyTheCoinsAndTh
 
 TEST_F(ResultSceneTest, TheDialogShowsTheReformedEnemysCardUnderItsTitle) {
     enterResult(police(), 1);
-    EXPECT_EQ(
-        lineText(GameResultDialog::kTitleTag),
-        NumberFormat::formatWords(LocalizedString("BattleGameResultTtl1", ""), {police()->name}));
+    EXPECT_EQ(lineText(GameResultDialog::kTitleTag),
+              NumberFormat::formatWords(LocalizedString("BattleGameResultTtl1", ""),
+                                        {police()->localizedName()}));
     auto* card = dynamic_cast<EnemyCollectionView*>(
         dialog()->getChildByTag(GameResultDialog::kEnemyCardTag));
     ASSERT_NE(card, nullptr);
@@ -302,6 +307,91 @@ TEST_F(ResultSceneTest, TapsBeforeTheLastPartAndTheBackKeyDoNothingThenATapLeads
     ASSERT_TRUE(reloaded.load());
     EXPECT_EQ(reloaded.syscoinNum, coins + 125);
     EXPECT_EQ(reloaded.getAreaCleanRateDataByAreaName(MainGameTestWorld::kAreaName)->cleanRate, 3);
+}
+
+// The dialog stands lower on the short screen, where the window has less room above it; its
+// backdrop covers the whole window either way.
+struct ScreenCase {
+    engine::Size screen;
+    float dialogY;
+    float windowHeight;
+};
+
+class ResultSceneScreenTest : public ResultSceneTest,
+                              public ::testing::WithParamInterface<ScreenCase> {
+  protected:
+    ResultSceneScreenTest() : ResultSceneTest(GetParam().screen) {}
+};
+
+TEST_P(ResultSceneScreenTest, TheDialogAndItsBackdropFitTheScreen) {
+    enterResult(police(), 1);
+    EXPECT_EQ(scene->getContentSize(), engine::Size(640, GetParam().windowHeight));
+    EXPECT_EQ(dialog()->getPosition(), engine::Vec2(0, GetParam().dialogY));
+    EXPECT_EQ(dialog()->getContentSize(), engine::Size(640, 800));
+    engine::Node* cover = dialog()->getChildByTag(GameResultDialog::kDisableLayerTag);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->convertToWorldSpace({0, 0}), engine::Vec2(0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResultSceneScreenTest,
+                         ::testing::Values(ScreenCase{{640, 1136}, 200, 1136},
+                                           ScreenCase{{640, 960}, 200, 960},
+                                           ScreenCase{{640, 854}, 0, 854}));
+
+// The README's picture of the result, drawn at half size (320 × 568): the first enemy beaten
+// at level 3, a skewer of yakitori found, once every reward has appeared. Written to
+// build/test_scratch/ResultScreenshotTest.TheWholeDialogOverTheDimmedResult/.
+class ResultScreenshotTest : public ResultSceneTest {
+  protected:
+    ResultScreenshotTest() : ResultSceneTest({320, 568}) {}
+
+    // A pixel's colour, counted in design points.
+    static engine::Color4B at(SDL_Surface* picture, int x, int y) {
+        return rendertest::pixelAt(picture, x / 2, y / 2);
+    }
+    // The pixels of a rectangle given in design points for which `pick` holds.
+    static int count(SDL_Surface* picture, int x0, int y0, int x1, int y1,
+                     const std::function<bool(engine::Color4B)>& pick) {
+        return rendertest::countPixels(picture, x0 / 2, y0 / 2, x1 / 2, y1 / 2, pick);
+    }
+};
+
+TEST_F(ResultScreenshotTest, TheWholeDialogOverTheDimmedResult) {
+    enterResult(police(), 3, std::pair{100u, 5u});
+    std::string error;
+    const std::string dir = rendertest::scratchDir();
+
+    // During the flicker: the enemy stands on the bright backdrop, nothing dims it.
+    world.steps(2);
+    rendertest::SurfacePtr flicker(engine::ScreenCapture::captureFrame());
+    ASSERT_NE(flicker, nullptr);
+    ASSERT_EQ(flicker->w, 320);
+    untilDialogAppears();
+    world.runner.advance(GameResultDialog::kPartIntervalSeconds * 4 + 0.05);
+    ASSERT_TRUE(dialog()->getIsPartsShown());
+    ASSERT_TRUE(engine::ScreenCapture::saveFrameAsPng(dir + "result-dialog.png", error)) << error;
+    rendertest::SurfacePtr result(engine::ScreenCapture::captureFrame());
+
+    // Below the dialog the backdrop is dimmed to a fifth of its brightness.
+    const engine::Color4B bright = at(flicker.get(), 320, 100);
+    const engine::Color4B dimmed = at(result.get(), 320, 100);
+    EXPECT_GT(bright.r + bright.g + bright.b, 3 * 180);
+    EXPECT_NEAR(dimmed.r, bright.r * 0.2, 4);
+    EXPECT_NEAR(dimmed.g, bright.g * 0.2, 4);
+    // The dialog (200..1000) holds the reward lines, light text on its dark frame, and the
+    // card (from 382 up) with the possessed person's picture (50..300 × 612..862).
+    auto light = [&](int x0, int y0, int x1, int y1) {
+        return count(result.get(), x0, y0, x1, y1,
+                     [](engine::Color4B c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+    };
+    EXPECT_GT(light(40, 340, 200, 368), 75) << "coins line";
+    EXPECT_GT(light(320, 340, 550, 368), 75) << "clean rate line";
+    EXPECT_GT(light(40, 304, 210, 332), 75) << "item caption";
+    EXPECT_GT(light(30, 934, 500, 968), 250) << "title";
+    EXPECT_LT(light(40, 240, 200, 290), 3) << "nothing under the caption's left";
+    const int uniform =
+        count(result.get(), 50, 612, 300, 862, [](engine::Color4B c) { return c.b > 2 * c.r; });
+    EXPECT_GT(uniform, 1250) << "the possessed person's picture";
 }
 
 }  // namespace
