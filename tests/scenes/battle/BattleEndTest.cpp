@@ -37,9 +37,9 @@ std::vector<std::string> feedTexts(GameScene* battle) {
     auto* feed =
         static_cast<MainGameCommentPasteLayer*>(battle->getChildByTag(GameScene::kCommentFeedTag));
     for (GameSysCommentView* bubble : feed->getCommentViews()) {
-        texts.push_back(static_cast<engine::Label*>(bubble->getChildByTag(
-                                                        GameSysCommentView::kLabelTag))
-                            ->getString());
+        texts.push_back(
+            static_cast<engine::Label*>(bubble->getChildByTag(GameSysCommentView::kLabelTag))
+                ->getString());
     }
     return texts;
 }
@@ -113,7 +113,8 @@ TEST(BattlePause, ResumeLetsTheEnemiesCountOnAndCancellingTheEscapeResumesToo) {
     world.runner.pressBack();
     ASSERT_TRUE(battle->getIsPaused());
     battle->getDialog(GameScene::kPauseDialogTag)->menuCloseCallback(nullptr, ModalLayer::kCancel);
-    battle->getDialog(GameScene::kConfirmDialogTag)->menuCloseCallback(nullptr, ModalLayer::kCancel);
+    battle->getDialog(GameScene::kConfirmDialogTag)
+        ->menuCloseCallback(nullptr, ModalLayer::kCancel);
     EXPECT_FALSE(battle->getIsPaused());
     EXPECT_EQ(running(), battle);
 }

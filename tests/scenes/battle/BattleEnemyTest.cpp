@@ -105,8 +105,9 @@ TEST(BattleEnemyHit, OfTwoOverlappingEnemiesTheOneThatCameIntoViewFirstIsHit) {
 
     const engine::Rect a = later->view->getCollisionRect();
     const engine::Rect b = earlier->view->getCollisionRect();
-    const engine::Vec2 both((std::max(a.getMinX(), b.getMinX()) + std::min(a.getMaxX(), b.getMaxX())) / 2,
-                            (std::max(a.getMinY(), b.getMinY()) + std::min(a.getMaxY(), b.getMaxY())) / 2);
+    const engine::Vec2 both(
+        (std::max(a.getMinX(), b.getMinX()) + std::min(a.getMaxX(), b.getMaxX())) / 2,
+        (std::max(a.getMinY(), b.getMinY()) + std::min(a.getMaxY(), b.getMaxY())) / 2);
     EXPECT_TRUE(battle->getMainLayer()->isAttackHit(500, both, 3));
     EXPECT_EQ(later->damage, 3);
     EXPECT_EQ(earlier->damage, 0);
@@ -158,7 +159,8 @@ TEST(BattleEnemyParty, AMemberThatIsNoEnemyIsLeftOutWithTheLevelsStillInStep) {
     EXPECT_EQ(members[0]->hp, AppSysUtil::getEnemyHpByCondition(members[0]->enemy, 3));
     EXPECT_EQ(members[1]->enemy->serialId, "a01");
     EXPECT_EQ(members[1]->hp, AppSysUtil::getEnemyHpByCondition(members[1]->enemy, 5));
-    EXPECT_EQ(members[1]->attackPoint, AppSysUtil::getEnemyAttackPtByCondition(members[1]->enemy, 5));
+    EXPECT_EQ(members[1]->attackPoint,
+              AppSysUtil::getEnemyAttackPtByCondition(members[1]->enemy, 5));
 }
 
 }  // namespace

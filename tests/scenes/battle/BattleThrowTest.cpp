@@ -59,12 +59,13 @@ TEST_P(BattleThrowShape, FiguresAreTruncatedSinglePrecision) {
     EXPECT_EQ(shape.fallStep, c.expected.fallStep);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TallAndShortScreens, BattleThrowShape,
-    ::testing::Values(ShapeCase{1, 1136, 179, {68, 92, 42}}, ShapeCase{1, 1136, 180, {51, 107, 63}},
-                      // The short screen throws long from 140 up; its short throw climbs
-                      // on as it falls.
-                      ShapeCase{2, 854, 139, {68, 45, -4}}, ShapeCase{2, 854, 140, {51, 71, 28}}));
+INSTANTIATE_TEST_SUITE_P(TallAndShortScreens, BattleThrowShape,
+                         ::testing::Values(ShapeCase{1, 1136, 179, {68, 92, 42}},
+                                           ShapeCase{1, 1136, 180, {51, 107, 63}},
+                                           // The short screen throws long from 140 up; its short
+                                           // throw climbs on as it falls.
+                                           ShapeCase{2, 854, 139, {68, 45, -4}},
+                                           ShapeCase{2, 854, 140, {51, 71, 28}}));
 
 TEST(BattleThrow, TheShortScreensShortThrowKeepsClimbingAfterItsTurn) {
     BattleTestWorld world({640, 854});
