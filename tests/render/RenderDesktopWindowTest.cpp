@@ -4,51 +4,13 @@
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/Application.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/Scene.h"
-#include "engine/input/EventListenerKeyboard.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/View.h"
 #include "host/DesktopWindow.h"
 #include "host/PushedSdlEvents.h"
+#include "host/TouchRecordingApp.h"
 
 using namespace engine;
-
-namespace {
-
-// Records what reaches the game through the window.
-class RecordingApp : public Application {
-  public:
-    bool applicationDidFinishLaunching() override {
-        Director& director = Director::getInstance();
-        director.getView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::ShowAll);
-        Scene* scene = Scene::create();
-        auto* touches = EventListenerTouchOneByOne::create();
-        touches->onTouchBegan = [this](Touch* t, Event*) {
-            began.push_back(t->getLocation());
-            return true;
-        };
-        touches->onTouchMoved = [this](Touch* t, Event*) { moved.push_back(t->getLocation()); };
-        touches->onTouchEnded = [this](Touch* t, Event*) { ended.push_back(t->getLocation()); };
-        director.getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, scene);
-        auto* keys = EventListenerKeyboard::create();
-        keys->onKeyReleased = [this](KeyCode code, Event*) {
-            if (code == KeyCode::Back) ++backPresses;
-        };
-        director.getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, scene);
-        director.runWithScene(scene);
-        return true;
-    }
-    void applicationDidEnterBackground() override { ++backgroundEntries; }
-
-    std::vector<Vec2> began, moved, ended;
-    int backPresses = 0;
-    int backgroundEntries = 0;
-};
-
-}  // namespace
 
 TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackground) {
     // A window without a display; no sound device.
@@ -56,7 +18,7 @@ TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackgr
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Director::getInstance().reset();
     Director::getInstance().setView(nullptr);
-    RecordingApp app;
+    TouchRecordingApp app;
     {
         DesktopWindow window;
         std::string error;
