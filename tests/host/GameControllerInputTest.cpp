@@ -68,7 +68,9 @@ class ControllerWindowTest : public ::testing::Test {
     void run(engine::Application& app, int lastFrame, const std::function<void(int)>& script) {
         DesktopWindow window;
         std::string error;
-        ASSERT_TRUE(window.open("test", engine::Size(320, 568), error)) << error;
+        ASSERT_TRUE(
+            window.open("test", engine::Size(320, 568), engine::WindowRendering::Automatic, error))
+            << error;
         window.useFrameClock(static_cast<double>(kStartTime));
         int frame = 0;
         window.addFrameCallback([&](double) {
@@ -219,7 +221,9 @@ TEST_F(ControllerWindowTest, TurnsTheRingByGyroThrowsByTriggerAndGoesBackWithEas
         app.setCurrentLanguageCode("ja");
         DesktopWindow window;
         std::string error;
-        ASSERT_TRUE(window.open("test", engine::Size(320, 568), error)) << error;
+        ASSERT_TRUE(
+            window.open("test", engine::Size(320, 568), engine::WindowRendering::Automatic, error))
+            << error;
         window.useFrameClock(static_cast<double>(kStartTime));
         int frame = 0;
         // Frames at which each input is given, 60 a second.

@@ -11,8 +11,10 @@ class TouchRecordingApp : public engine::Application {
   public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override { ++backgroundEntries; }
+    void applicationWillEnterForeground() override { ++foregroundEntries; }
 
     std::vector<engine::Vec2> began, moved, ended, cancelled;
     int backPresses = 0;
     int backgroundEntries = 0;
+    int foregroundEntries = 0;
 };
