@@ -26,6 +26,7 @@
 #include "host/ScratchDirectory.h"
 #include "host/TouchRecordingApp.h"
 #include "host/VirtualController.h"
+#include "host/WindowTestSupport.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
@@ -49,16 +50,12 @@ class ControllerWindowTest : public ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         // The offscreen window never has the focus that controllers otherwise wait for.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        engine::Director::getInstance().reset();
-        engine::Director::getInstance().setView(nullptr);
+        forgetTheGame();
         HostActivity::setCurrent(&host);
     }
     void TearDown() override {
         HostActivity::setCurrent(nullptr);
-        engine::Director::getInstance().reset();
-        engine::Director::getInstance().setView(nullptr);
-        engine::AutoreleasePool::getInstance().clear();
-        engine::AudioEngine::getInstance().stopBackgroundMusic();
+        forgetTheGame();
         engine::WallClock::getInstance().useReal();
     }
 
@@ -85,7 +82,7 @@ class ControllerWindowTest : public ::testing::Test {
     }
 
     std::ostringstream console;
-    DesktopHost host{{std::nullopt, /*launchBrowser=*/false}, console};
+    DesktopHost host{{kPaperBallArea, /*launchBrowser=*/false}, console};
     GameControllerInput* controller = nullptr;
 };
 
@@ -212,50 +209,35 @@ TEST_F(ControllerWindowTest, TurnsTheRingByGyroThrowsByTriggerAndGoesBackWithEas
     engine::FileUtils::getInstance().setWritablePath(dir.path().string());
     engine::FileUtils::getInstance().setResourceRoot(MOFUTA_TEST_ASSET_DIR);
     engine::RandomSource::getInstance().seed(7);
-    DesktopHost areaHost({kPaperBallArea, /*launchBrowser=*/false}, console);
-    HostActivity::setCurrent(&areaHost);
     VirtualController pad;
     ASSERT_TRUE(pad.isAttached()) << SDL_GetError();
-    {
-        GameApp app;
-        app.setCurrentLanguageCode("ja");
-        DesktopWindow window;
-        std::string error;
-        ASSERT_TRUE(
-            window.open("test", engine::Size(320, 568), engine::WindowRendering::Automatic, error))
-            << error;
-        window.useFrameClock(static_cast<double>(kStartTime));
-        int frame = 0;
-        // Frames at which each input is given, 60 a second.
-        const int titleStart = 60, ballReached = 200, turned = 320, thrown = 340, back = 460;
-        window.addFrameCallback([&](double) {
-            ++frame;
-            if (frame == titleStart - 5) pad.stick(SDL_CONTROLLER_AXIS_LEFTY, -1);  // 5 frames up
-            if (frame == titleStart) pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
-            if (frame == titleStart + 1) pad.press(SDL_CONTROLLER_BUTTON_A, true);
-            if (frame == titleStart + 2) pad.press(SDL_CONTROLLER_BUTTON_A, false);
-            // From (320, 643) to the ball at (160, 400): 11 frames left, 16 down.
-            if (frame == ballReached - 20) {
-                pad.stick(SDL_CONTROLLER_AXIS_LEFTX, -1);
-                pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 1);
-            }
-            if (frame == ballReached - 9) pad.stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
-            if (frame == ballReached - 4) pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
-            if (frame == ballReached) pad.press(SDL_CONTROLLER_BUTTON_A, true);
-            if (frame == ballReached + 1) pad.press(SDL_CONTROLLER_BUTTON_A, false);
-            // Turning left at 1.64 rad a second for a second brings the burnable box ahead.
-            if (frame > turned - 11 && frame <= turned) {
-                pad.reportYaw(1.64f, 5000000 + (frame - (turned - 10)) * 100000);
-            }
-            if (frame == thrown) pad.pullTrigger(0.5f);
-            if (frame == thrown + 2) pad.pullTrigger(0);
-            if (frame == back) pad.press(SDL_CONTROLLER_BUTTON_B, true);
-            if (frame == back + 30) pushQuit();
-        });
-        GameControllerInput input(window, areaHost);
-        EXPECT_EQ(window.run(app), 0);
-        engine::Director::getInstance().reset();
-    }
+    // Frames at which each input is given, 60 a second.
+    const int titleStart = 60, ballReached = 200, turned = 320, thrown = 340, back = 460;
+    GameApp app;
+    app.setCurrentLanguageCode("ja");
+    run(app, back + 30, [&](int frame) {
+        if (frame == titleStart - 5) pad.stick(SDL_CONTROLLER_AXIS_LEFTY, -1);  // 5 frames up
+        if (frame == titleStart) pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+        if (frame == titleStart + 1) pad.press(SDL_CONTROLLER_BUTTON_A, true);
+        if (frame == titleStart + 2) pad.press(SDL_CONTROLLER_BUTTON_A, false);
+        // From (320, 643) to the ball at (160, 400): 11 frames left, 16 down.
+        if (frame == ballReached - 20) {
+            pad.stick(SDL_CONTROLLER_AXIS_LEFTX, -1);
+            pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 1);
+        }
+        if (frame == ballReached - 9) pad.stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+        if (frame == ballReached - 4) pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+        if (frame == ballReached) pad.press(SDL_CONTROLLER_BUTTON_A, true);
+        if (frame == ballReached + 1) pad.press(SDL_CONTROLLER_BUTTON_A, false);
+        // Turning left at 1.64 rad a second for a second brings the burnable box ahead.
+        if (frame > turned - 11 && frame <= turned) {
+            pad.reportYaw(1.64f, 5000000 + (frame - (turned - 10)) * 100000);
+        }
+        if (frame == thrown) pad.pullTrigger(0.5f);
+        if (frame == thrown + 2) pad.pullTrigger(0);
+        if (frame == back) pad.press(SDL_CONTROLLER_BUTTON_B, true);
+    });
+    forgetTheGame();
     SaveData after(&master);
     ASSERT_TRUE(after.load());
     const FieldStageData* stage = after.getFieldStageDataByAreaName(kPaperBallArea);

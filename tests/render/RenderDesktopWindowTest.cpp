@@ -18,16 +18,11 @@
 #include "host/DesktopWindow.h"
 #include "host/PushedSdlEvents.h"
 #include "host/TouchRecordingApp.h"
+#include "host/WindowTestSupport.h"
 
 using namespace engine;
 
 namespace {
-
-void forgetTheGame() {
-    Director::getInstance().reset();
-    Director::getInstance().setView(nullptr);
-    AutoreleasePool::getInstance().clear();
-}
 
 // Runs `app` in a 320 × 568 window without a display or a sound device, after `prepare` has
 // hooked into the window; answers the loop's exit status (-1 when no window opened).
