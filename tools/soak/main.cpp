@@ -7,6 +7,7 @@
 // Plays seeds N, N+1, ... N+K-1, each in a fresh data folder, until it has taken its steps or
 // seen its hours of game time; a finding prints its seed and step and ends the run with 1.
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -93,6 +94,42 @@ void printFigures(uint64_t seed, const SoakPlayer::Figures& figures) {
     }
 }
 
+// What a seed's process reports to the one that started it.
+struct Totals {
+    int64_t steps = 0, frames = 0, kills = 0, quits = 0, savesChecked = 0;
+    double gameHours = 0;
+
+    void add(const Totals& other) {
+        steps += other.steps;
+        frames += other.frames;
+        kills += other.kills;
+        quits += other.quits;
+        savesChecked += other.savesChecked;
+        gameHours += other.gameHours;
+    }
+};
+
+// Plays one seed in a fresh data folder and writes its totals to `report`; answers the exit
+// status: 1 for a finding (printed, the data folder kept).
+int playSeed(uint64_t seed, const std::filesystem::path& dataDir, const Options& options,
+             int report) {
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    SoakPlayer player(seed, dataDir.string(), options.assetDir);
+    if (options.trace) player.setTrace(&std::cout);
+    const auto finding = player.play(options.steps, options.gameHours);
+    const SoakPlayer::Figures& f = player.figures();
+    printFigures(seed, f);
+    std::cout.flush();
+    if (finding) {
+        std::cerr << finding->describe() << "\n  data: " << dataDir.string() << std::endl;
+        return 1;
+    }
+    std::filesystem::remove_all(dataDir);
+    const Totals totals{f.steps, f.frames, f.kills, f.quits, f.savesChecked, f.gameHours()};
+    return write(report, &totals, sizeof totals) == sizeof totals ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,37 +143,32 @@ int main(int argc, char** argv) {
     const fs::path root = options.dataDir.empty() ? fs::temp_directory_path() /
                                                         ("mofuta-soak-" + std::to_string(getpid()))
                                                   : fs::path(options.dataDir);
-    SoakPlayer::Figures total;
+    // Each seed plays in a process of its own: a launch leaves its textures behind, which a
+    // phone (one launch a process) never sees, but thousands of launches in one process would.
+    Totals total;
     for (uint64_t seed = options.seed; seed < options.seed + options.seeds; ++seed) {
         const fs::path dataDir = root / ("seed-" + std::to_string(seed));
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        SoakPlayer player(seed, dataDir.string(), options.assetDir);
-        if (options.trace) player.setTrace(&std::cout);
-        const auto finding = player.play(options.steps, options.gameHours);
-        printFigures(seed, player.figures());
-        if (finding) {
-            std::cerr << finding->describe() << "\n  data: " << dataDir.string() << "\n";
-            return 1;
+        int channel[2];
+        if (pipe(channel) != 0) return 1;
+        std::cout.flush();
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            _exit(playSeed(seed, dataDir, options, channel[1]));
         }
-        fs::remove_all(dataDir);
-        const SoakPlayer::Figures& f = player.figures();
-        total.steps += f.steps;
-        total.frames += f.frames;
-        total.launches += f.launches;
-        total.kills += f.kills;
-        total.quits += f.quits;
-        total.savesChecked += f.savesChecked;
-        total.secondsAway += f.secondsAway;
+        close(channel[1]);
+        Totals seedTotals;
+        const bool reported = read(channel[0], &seedTotals, sizeof seedTotals) == sizeof seedTotals;
+        close(channel[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+        total.add(seedTotals);
     }
-    if (options.seeds > 1) {
-        std::cout << "all " << options.seeds << " seeds: " << total.steps << " steps, "
-                  << total.playedHours() << " h played, " << total.gameHours()
-                  << " h of game time, " << total.kills << " kills, " << total.quits << " quits, "
-                  << total.savesChecked << " saves checked, no finding\n";
-    } else {
-        std::cout << "no finding\n";
-    }
+    std::cout << "all " << options.seeds << " seeds: " << total.steps << " steps, "
+              << total.frames / 60.0 / 3600 << " h played, " << total.gameHours
+              << " h of game time, " << total.kills << " kills, " << total.quits << " quits, "
+              << total.savesChecked << " saves checked, no finding" << std::endl;
     if (options.dataDir.empty()) fs::remove_all(root);
     return 0;
 }
