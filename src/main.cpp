@@ -92,9 +92,12 @@ int runWindowed(const LaunchOptions& options) {
     if (!window.open(
             "ざっぼ",
             {static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)},
-            error)) {
+            options.rendering, error)) {
         std::cerr << "mofuta: " << error << "\n";
         return 1;
+    }
+    if (!window.getRenderingNote().empty()) {
+        std::cerr << "mofuta: " << window.getRenderingNote() << "\n";
     }
     GameApp app;
     app.setCurrentLanguageCode(options.lang);

@@ -71,8 +71,8 @@ void CommandLine::readOption(const std::vector<std::string>& arguments, size_t& 
         return;
     }
     static const std::set<std::string> withValue = {
-        "--script", "--data-dir", "--assets", "--area",       "--lang",
-        "--screen", "--seed",     "--server", "--start-time", "--record"};
+        "--script", "--data-dir", "--assets",     "--area",   "--lang",    "--screen",
+        "--seed",   "--server",   "--start-time", "--record", "--renderer"};
     if (!withValue.contains(option)) {
         fail("unknown option " + option);
         return;
@@ -105,6 +105,14 @@ void CommandLine::readOption(const std::vector<std::string>& arguments, size_t& 
     } else if (option == "--server") {
         if (!isHttpUrl(value)) fail("--server takes an http:// or https:// URL, not " + value);
         options_.server = value;
+    } else if (option == "--renderer") {
+        if (value == "software") {
+            options_.rendering = engine::WindowRendering::Software;
+        } else if (value == "accelerated") {
+            options_.rendering = engine::WindowRendering::Accelerated;
+        } else {
+            fail("--renderer takes software or accelerated, not " + value);
+        }
     } else {  // --start-time
         options_.startTime = parseNumber<int64_t>(value);
         if (!options_.startTime || *options_.startTime < 0) {
@@ -130,6 +138,10 @@ Options:
   --area NAME           the area the device location reports
   --server URL          the game server's base URL
   --start-time EPOCH    where a headless run's clock starts (default: now)
+  --renderer software|accelerated
+                        how the window draws: SDL's software renderer or the
+                        graphics card (default: the card when the machine has
+                        one, software where its OpenGL is software too)
   --record FILE         write the session (window or headless) as a script that
                         replays it headless frame for frame (tools/replay.sh FILE);
                         a recorded window runs on the same 1/60 s frame clock

@@ -11,6 +11,8 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/input/TouchPhase.h"
+#include "engine/render/WindowRendering.h"
+#include "host/FramePacer.h"
 
 namespace engine {
 class Application;
@@ -22,7 +24,8 @@ class SessionObserver;
 // area by the view's fit, with the mouse as one finger (button down, move, up: touch began,
 // moved, ended), Escape or Backspace as the back key, minimising as going to the background
 // and closing as going to the background and quitting. Sound goes to the sound device when
-// one opens.
+// one opens. Frames come at most as often as the display refreshes (60 a second where it does
+// not say); a hidden or minimised window runs none and sleeps until it is shown again.
 //
 // Others hook into the loop: frame callbacks run each frame before the game steps, underlay
 // drawers draw behind the game's frame and overlay drawers over it, key callbacks see every
@@ -41,8 +44,13 @@ class DesktopWindow {
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     // A window for a phone screen of `screenSize` pixels, shrunk (keeping its shape) when the
-    // desktop is smaller. false with `error` set when there is no display.
-    bool open(const std::string& title, const engine::Size& screenSize, std::string& error);
+    // desktop is smaller, drawn as `rendering` says. false with `error` set (one line) when
+    // there is no display or no way to draw on it.
+    bool open(const std::string& title, const engine::Size& screenSize,
+              engine::WindowRendering rendering, std::string& error);
+    // What the player should know about how the window draws (an accelerated renderer asked
+    // for and not found); empty when all went as asked.
+    const std::string& getRenderingNote() const { return renderingNote_; }
 
     void addFrameCallback(FrameCallback callback) {
         frameCallbacks_.push_back(std::move(callback));
@@ -70,14 +78,21 @@ class DesktopWindow {
     engine::SdlRenderer* getRenderer() const { return renderer_.get(); }
 
   private:
+    // Every event waiting; false when the loop should end.
+    bool handlePendingEvents(engine::Application& app);
+    // Sleeps on the event queue until the window is back or closed; false when it was closed.
+    bool waitInBackground(engine::Application& app);
     // false when the loop should end.
     bool handleEvent(const SDL_Event& event, engine::Application& app);
+    void handleWindowEvent(const SDL_WindowEvent& event, engine::Application& app);
     void handleMouse(const SDL_Event& event);
     void sendTouch(engine::TouchPhase phase, const engine::Vec2& point);
     void handleKey(const SDL_KeyboardEvent& key);
     void enterBackground(engine::Application& app);
     void enterForeground(engine::Application& app);
     void drawFrame(double dt);
+    // The interval the pacer keeps, from the display's refresh and the game's frame interval.
+    void updateFrameInterval();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer_;
@@ -86,6 +101,8 @@ class DesktopWindow {
     std::vector<OverlayDrawer> overlayDrawers_;
     std::vector<KeyCallback> keyCallbacks_;
     std::vector<WheelCallback> wheelCallbacks_;
+    std::string renderingNote_;
+    FramePacer pacer_;
     bool fingerDown_ = false;
     bool inBackground_ = false;
     engine::SessionObserver* observer_ = nullptr;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/WindowRendering.h"
+
 // How the program was started, from its command line and the environment.
 struct LaunchOptions {
     bool headless = false;
@@ -24,6 +26,8 @@ struct LaunchOptions {
     // Seconds since the epoch where the virtual clock of a headless (or recorded) run starts;
     // without it the run starts at the real current time.
     std::optional<int64_t> startTime;
+    // How a window draws (by default as the machine's graphics allow).
+    engine::WindowRendering rendering = engine::WindowRendering::Automatic;
     // Where the session is recorded as a replayable script; empty: not recorded.
     std::string recordPath;
 

@@ -35,3 +35,10 @@ void pushQuit() {
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);
 }
+
+void pushWindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    SDL_PushEvent(&event);
+}

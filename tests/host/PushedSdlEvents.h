@@ -10,3 +10,5 @@ void pushMouse(Uint32 type, int x, int y);
 void pushKey(Uint32 type, SDL_Keycode code);
 void pushWheel(int notches);
 void pushQuit();
+// A window event (minimised, restored, shown...) as the desktop would send it.
+void pushWindowEvent(Uint8 what);

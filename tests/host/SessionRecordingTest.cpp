@@ -221,7 +221,9 @@ TEST(SessionRecording, AWindowSessionReplaysHeadlessToTheSameSave) {
         DesktopWindow window;
         std::string error;
         // Half the phone's screen: a pixel is two design points.
-        ASSERT_TRUE(window.open("test", engine::Size(320, 568), error)) << error;
+        ASSERT_TRUE(
+            window.open("test", engine::Size(320, 568), engine::WindowRendering::Automatic, error))
+            << error;
         window.setObserver(&recorder);
         window.useFrameClock(static_cast<double>(kStartTime));
         DesktopControls::attach(window, host, &recorder);

@@ -30,6 +30,7 @@
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
 #include "save/VolatileData.h"
+#include "scenes/battle/GameScene.h"
 #include "scenes/field/FieldBattleEntry.h"
 #include "scenes/field/FieldBgLayer.h"
 #include "scenes/field/FieldDecoration.h"
@@ -175,7 +176,8 @@ void FieldScene::onEnterTransitionDidFinish() {
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     if (!audio.isBackgroundMusicPlaying()) audio.playBackgroundMusic(kFieldMusic, true);
     gameResume();
-    save().save();
+    // A failure is told on the next control step, with one of an earlier background save.
+    GameApp::getInstance()->saveGame();
 }
 
 void FieldScene::onExitTransitionDidStart() {
@@ -204,6 +206,7 @@ void FieldScene::actionCtrl(float) {
     checkFieldObjAction();
     checkInterval();
     checkStatusLayerAction();
+    tellSaveFailure();
     updateCommentView();
     updateParamUpDialog();
     prizeAction();
@@ -225,6 +228,11 @@ void FieldScene::checkStatusLayerAction() {
         status->actionCtrl();
 }
 
+void FieldScene::tellSaveFailure() {
+    if (GameApp::getInstance()->takeUntoldSaveFailure())
+        putNewComment(LocalizedString("FieldSaveFailed", ""));
+}
+
 void FieldScene::updateCommentView() {
     if (auto* feed = dynamic_cast<FieldCommentPastLayer*>(getChildByTag(kTagComment)))
         feed->action();
@@ -237,7 +245,9 @@ void FieldScene::putNewComment(const std::string& text) {
 }
 
 void FieldScene::checkFieldObjAction() {
-    getMainLayer()->checkAction();
+    // Visitors leave after so many steps of play: a page the player is reading, or the story
+    // that points at them, must not use their time up.
+    getMainLayer()->checkAction(!isFieldCovered());
 }
 
 void FieldScene::checkInterval() {
@@ -503,9 +513,16 @@ void FieldScene::changeToSubGameScene() {
         dispErrModal(kErrStaminaShort);
         return;
     }
+    // The battle takes over the stamina; the object stays on the field until it is beaten.
+    FieldObjData* tapped = selectedIcon->getObjData();
     selectedIcon->startTupEffect();
+    engine::AudioEngine::getInstance().stopBackgroundMusic();
     playEffect(kSceneChangeSound);
-    stayOnField();
+    ManageControllerNativeBridge::changeToGameViewController();
+    GameScene* battle = GameScene::create();
+    battle->initScene(0, stageData, {tapped});
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, battle));
 }
 
 void FieldScene::stayOnField() {

@@ -111,6 +111,8 @@ class FieldScene : public engine::Scene,
     void checkFieldObjAction();
     void checkStatusLayerAction();
     void updateCommentView();
+    // Puts a comment on the field when the game could not be saved since the last step.
+    void tellSaveFailure();
     void putNewComment(const std::string& text);
     void updateParamUpDialog();
     void prizeAction();
@@ -201,6 +203,8 @@ class FieldScene : public engine::Scene,
     void showBannerAd();
     void showFullScreenAd();
     bool isErrDialogShown() const;
+    // Whether a story event, a how-to page, a dialog or a prize announcement lies over the field.
+    bool isFieldCovered() const;
     void preloadSounds();
     std::string decoratedImagePath(const std::string& decoName, const char* builtIn) const;
     void showAreaOnHeader();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "app/GameApp.h"
 #include "bridges/GyroSensorNativeBridge.h"
@@ -55,7 +56,6 @@ constexpr float kControlStepSeconds = 0.1f;
 constexpr int kScreenKindShort = 2;
 constexpr int kDustTypeFragment = 8;
 constexpr int kDustTypeCapsule = 9;
-constexpr int kMaxCleanRate = 1000;
 // A throw needs an upward flick of more than this many points.
 constexpr int kMinFlickRise = 50;
 // A sideways component beyond this drifts the piece.
@@ -223,9 +223,9 @@ void MainGameScene::onExitTransitionDidStart() {
 
 void MainGameScene::updateGyroParams(float /*x*/, float /*y*/, float heading) {
     // The host may count whole turns into the heading; a value that is no angle is ignored.
-    if (!std::isfinite(heading)) return;
-    const double angle = std::fmod(static_cast<double>(heading), MainGamePanorama::kFullTurn);
-    viewAngle = static_cast<float>(angle < 0 ? angle + MainGamePanorama::kFullTurn : angle);
+    const std::optional<float> angle = MainGamePanorama::viewAngleFromHeading(heading);
+    if (!angle) return;
+    viewAngle = *angle;
     if (isGyroReceived) return;
     isGyroReceived = true;
     getMainLayer()->updateDustBoxInitPosition(viewAngle);
@@ -236,11 +236,7 @@ MainGameMainLayer* MainGameScene::getMainLayer() const {
 }
 
 void MainGameScene::actionCtrl(float /*dt*/) {
-    constexpr double kFullTurn = MainGamePanorama::kFullTurn;
-    if (viewAngle > kFullTurn) viewAngle = static_cast<float>(viewAngle - kFullTurn);
-    if (viewAngle < -kFullTurn) viewAngle = static_cast<float>(viewAngle + kFullTurn);
-    const float angle = viewAngle < 0 ? static_cast<float>(viewAngle + kFullTurn) : viewAngle;
-    updateMainViewByRotation(angle);
+    updateMainViewByRotation(MainGamePanorama::stepViewAngle(viewAngle));
     getMainLayer()->checkTargetAction();
     updateCommentViews();
     checkYellCharaView();
@@ -262,9 +258,7 @@ void MainGameScene::gameResume() {
 }
 
 void MainGameScene::updateMainViewByRotation(float angle) {
-    constexpr int kCircumference = MainGamePanorama::kCircumference;
-    viewOffset = static_cast<int>(viewAngle / MainGamePanorama::kFullTurn * kCircumference);
-    if (viewOffset < 0) viewOffset = static_cast<int>(viewOffset + 5120.0);
+    viewOffset = MainGamePanorama::viewOffsetOf(viewAngle);
     getMainLayer()->updateTargetViews(angle);
     if (isCleared) return;
     dustAction(viewOffset);
@@ -284,16 +278,7 @@ void MainGameScene::dustAction(int offset) {
         if (worldX < 0) worldX += kCircumference;
         view->worldX = static_cast<int>(worldX);
 
-        // The offset from the view centre, measured across the seam when the two sides
-        // stand on either side of it.
-        int d = offset - view->worldX;
-        const bool offsetNearStart = 0 <= offset && offset <= screenWidth;
-        if (offsetNearStart && view->worldX > kCircumference - screenWidth) {
-            d = offset + (kCircumference - view->worldX);
-        } else if (!offsetNearStart && kCircumference - screenWidth <= offset &&
-                   offset < kCircumference && 0 <= view->worldX && view->worldX <= screenWidth) {
-            d = -(kCircumference - offset) - view->worldX;
-        }
+        const int d = MainGamePanorama::distanceFromView(offset, view->worldX, screenWidth);
 
         if (view->progress >= view->progressStep + MainGamePanorama::kRadius) {
             removeDustView(view);
@@ -379,12 +364,12 @@ void MainGameScene::pointGet(const GameDustData* dust) {
         save.setDustCleanCountTotal(save.getDustCleanCountTotal() + 1);
     }
     if (dust->syscoin > 0) {
-        save.setSyscoinNum(save.syscoinNum + dust->syscoin);
+        save.addSyscoinNum(dust->syscoin);
         getHeader()->setCoinNumberWithAction(save.syscoinNum);
     }
     if (dust->cleanPoint > 0) {
         if (AreaCleanRateData* area = findCleanArea()) {
-            area->cleanRate = std::clamp(area->cleanRate + dust->cleanPoint, 0, kMaxCleanRate);
+            area->addCleanRate(dust->cleanPoint);
             getHeader()->setAreaCleanRateWithAction(area->cleanRate);
         }
     }
@@ -575,15 +560,11 @@ void MainGameScene::showCapsuleParticle(const engine::Vec2& point) {
 
 void MainGameScene::removeProcessedFieldObjs() {
     if (stageData == nullptr) return;
-    std::vector<FieldObjData*>& fieldObjs = stageData->Objs;
     for (const FieldObjData* obj : gameObjs) {
         // The capsule never stood on the field.
-        if (!obj->deleteFlg || dustOf(obj)->dustType == kDustTypeCapsule) continue;
-        auto match = std::find_if(fieldObjs.begin(), fieldObjs.end(),
-                                  [obj](const FieldObjData* f) { return f->id == obj->id; });
-        if (match == fieldObjs.end()) continue;
-        delete *match;
-        fieldObjs.erase(match);
+        if (obj->deleteFlg && dustOf(obj)->dustType != kDustTypeCapsule) {
+            stageData->removeFieldObjById(obj->id);
+        }
     }
 }
 
