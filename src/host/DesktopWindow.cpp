@@ -262,8 +262,10 @@ void DesktopWindow::handleWheel(const SDL_MouseWheelEvent& wheel) {
     const float notches =
         static_cast<float>(wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y);
     engine::Director& director = engine::Director::getInstance();
-    director.getEventDispatcher().handleScroll(
-        director.getView()->frameToDesign({static_cast<float>(x), static_cast<float>(y)}), notches);
+    const engine::Vec2 point =
+        director.getView()->frameToDesign({static_cast<float>(x), static_cast<float>(y)});
+    if (observer_ != nullptr) observer_->onScroll(point, notches);
+    director.getEventDispatcher().handleScroll(point, notches);
 }
 
 void DesktopWindow::sendTouch(engine::TouchPhase phase, const engine::Vec2& point) {

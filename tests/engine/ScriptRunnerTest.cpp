@@ -94,7 +94,7 @@ TEST_F(EngineScriptRunnerTest, WaitsAndTapsReachTheSceneOnTheVirtualClock) {
                   "tap 320 568   # the centre\n"
                   "\n"
                   "drag 10 20 110 20 0.1\n"
-                  "wheel 30 40 -2\n"
+                  "scroll 30 40 -2\n"
                   "key back\n"
                   "wait 0.5\n"),
               0);
@@ -128,8 +128,8 @@ TEST_F(EngineScriptRunnerTest, BadLinesStopTheRunBeforeAnythingRuns) {
         {"tap 1\n", "test.txt:1: malformed line, expected: tap X Y"},
         {"tap 1 y\n", "test.txt:1: malformed line, expected: tap X Y"},
         {"\n\ndrag 1 2 3\n", "test.txt:3: malformed line, expected: drag X1 Y1 X2 Y2 [SECONDS]"},
-        {"wheel 1 2\n",
-         "test.txt:1: malformed line, expected: wheel X Y NOTCHES (at most 1000 either way)"},
+        {"scroll 1 2\n",
+         "test.txt:1: malformed line, expected: scroll X Y NOTCHES (at most 1000 either way)"},
         {"key home\n", "test.txt:1: malformed line, expected: key back"},
         {"clock soon\n", "test.txt:1: malformed line, expected: clock +SECONDS"},
         {"quit now\n", "test.txt:1: malformed line, expected: quit"},

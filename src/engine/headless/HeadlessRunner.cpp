@@ -82,6 +82,7 @@ void HeadlessRunner::pressBack() {
 }
 
 void HeadlessRunner::scroll(const Vec2& point, float notches) {
+    if (observer_ != nullptr) observer_->onScroll(point, notches);
     Director::getInstance().getEventDispatcher().handleScroll(point, notches);
 }
 
