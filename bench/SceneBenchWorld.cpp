@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "bridges/GyroSensorNativeBridge.h"
+#include "data/GamePrizeData.h"
 #include "data/MainData.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -14,6 +15,8 @@
 #include "save/SaveData.h"
 #include "scenes/battle/GameScene.h"
 #include "scenes/battle/ResultScene.h"
+#include "scenes/collection/CollectionScene.h"
+#include "scenes/collection/RareColleScene.h"
 #include "scenes/field/FieldScene.h"
 #include "scenes/field/FieldSnowFlakePasteLayer.h"
 #include "scenes/maingame/MainGameScene.h"
@@ -153,4 +156,21 @@ void SceneBenchWorld::showResult() {
     ResultScene* result = ResultScene::create();
     result->initScene(app_.mainData->getEnemyDataBySerialId("e01"), stage_, 1);
     run(result, kSettleSeconds * 2);
+}
+
+void SceneBenchWorld::showCollection() {
+    SaveData& save = *app_.saveData;
+    for (const GamePrizeData* prize : app_.mainData->prizes) {
+        save.achievedPrizeIDList.insert(prize->serialId);
+    }
+    save.getAreaCleanRateDataByAreaName(kAreaName)->cleanRate = 500;
+    CollectionScene* collection = CollectionScene::create();
+    collection->initScene();
+    run(collection, kSettleSeconds);
+}
+
+void SceneBenchWorld::showRareCollection() {
+    RareColleScene* rare = RareColleScene::create();
+    rare->initScene();
+    run(rare, kSettleSeconds);
 }

@@ -35,6 +35,9 @@ class SceneBenchWorld {
     void showBattle();
     // The reform after a won battle, its dialog listing the rewards.
     void showResult();
+    // The collection of a player with every prize and a cleaned area.
+    void showCollection();
+    void showRareCollection();
 
     engine::HeadlessRunner& getRunner() { return runner_; }
 

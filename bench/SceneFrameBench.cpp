@@ -40,9 +40,13 @@ struct SceneCase {
 };
 
 const SceneCase kScenes[] = {
-    {"title", &SceneBenchWorld::showTitle},       {"field", &SceneBenchWorld::showField},
-    {"maingame", &SceneBenchWorld::showMainGame}, {"battle", &SceneBenchWorld::showBattle},
+    {"title", &SceneBenchWorld::showTitle},
+    {"field", &SceneBenchWorld::showField},
+    {"maingame", &SceneBenchWorld::showMainGame},
+    {"battle", &SceneBenchWorld::showBattle},
     {"result", &SceneBenchWorld::showResult},
+    {"collection", &SceneBenchWorld::showCollection},
+    {"rarecollection", &SceneBenchWorld::showRareCollection},
 };
 
 void engineFrame(benchmark::State& state, const SceneCase& scene) {
