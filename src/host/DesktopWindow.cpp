@@ -203,6 +203,7 @@ bool DesktopWindow::handleEvent(const SDL_Event& event, engine::Application& app
         case SDL_MOUSEWHEEL:
             if (!inBackground_) {
                 for (auto& callback : wheelCallbacks_) callback(event.wheel);
+                handleWheel(event.wheel);
             }
             return true;
         default:
@@ -252,6 +253,19 @@ void DesktopWindow::handleMouse(const SDL_Event& event) {
         fingerDown_ = false;
         sendTouch(engine::TouchPhase::Ended, designPoint(event.button.x, event.button.y));
     }
+}
+
+void DesktopWindow::handleWheel(const SDL_MouseWheelEvent& wheel) {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    const float notches =
+        static_cast<float>(wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y);
+    engine::Director& director = engine::Director::getInstance();
+    const engine::Vec2 point =
+        director.getView()->frameToDesign({static_cast<float>(x), static_cast<float>(y)});
+    if (observer_ != nullptr) observer_->onScroll(point, notches);
+    director.getEventDispatcher().handleScroll(point, notches);
 }
 
 void DesktopWindow::sendTouch(engine::TouchPhase phase, const engine::Vec2& point) {
