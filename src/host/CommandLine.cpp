@@ -136,6 +136,8 @@ the origin at the bottom left; frames are 1/60 s of the run's own clock:
                                  an hour; use clock for longer absences)
   tap X Y                        touch down and up at one point
   drag X1 Y1 X2 Y2 [SECONDS]     touch down, move, touch up (default 0.2 s)
+  wheel X Y NOTCHES              turn the mouse wheel over a point (positive:
+                                 away from the user, showing what lies above)
   key back                       press the device back key
   clock +SECONDS                 move the wall clock only (time spent away;
                                  -SECONDS sets it back)

@@ -133,6 +133,7 @@ bool DesktopWindow::handleEvent(const SDL_Event& event, engine::Application& app
             return true;
         case SDL_MOUSEWHEEL:
             if (!inBackground_) {
+                handleWheel(event.wheel);
                 for (auto& callback : wheelCallbacks_) callback(event.wheel);
             }
             return true;
@@ -160,6 +161,18 @@ void DesktopWindow::handleMouse(const SDL_Event& event) {
         dispatcher.handleTouch(engine::TouchPhase::Ended, kFingerId,
                                designPoint(event.button.x, event.button.y));
     }
+}
+
+void DesktopWindow::handleWheel(const SDL_MouseWheelEvent& wheel) {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    const float notches =
+        static_cast<float>(wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y);
+    if (notches == 0) return;
+    engine::Director& director = engine::Director::getInstance();
+    director.getEventDispatcher().handleMouseScroll(
+        director.getView()->frameToDesign({static_cast<float>(x), static_cast<float>(y)}), notches);
 }
 
 void DesktopWindow::handleKey(const SDL_KeyboardEvent& key) {

@@ -62,6 +62,8 @@ class DesktopWindow {
     bool handleEvent(const SDL_Event& event, engine::Application& app);
     void handleMouse(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& key);
+    // Lists under the pointer scroll; the wheel callbacks hear the turn as well.
+    void handleWheel(const SDL_MouseWheelEvent& wheel);
     void enterBackground(engine::Application& app);
     void enterForeground(engine::Application& app);
     void drawFrame(double dt);

@@ -172,6 +172,15 @@ void ScriptRunner::registerBuiltInCommands() {
         return inForeground("drag", [this, from = point(n[0], n[1]), to = point(n[2], n[3]),
                                      seconds] { runner_.drag(from, to, seconds); });
     });
+    registerCommand("wheel", [this](const Arguments& args) {
+        std::vector<double> n;
+        if (args.size() != 3 || !readNumbers(args, 0, 3, n)) {
+            return ScriptStep::malformed("wheel X Y NOTCHES");
+        }
+        return inForeground("wheel", [this, at = point(n[0], n[1]), notches = n[2]] {
+            runner_.scrollWheel(at, static_cast<float>(notches));
+        });
+    });
     registerCommand("key", [this](const Arguments& args) {
         if (args.size() != 1 || args[0] != "back") return ScriptStep::malformed("key back");
         return inForeground("key", [this] { runner_.pressBack(); });

@@ -12,3 +12,7 @@ bool DuvScrollView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 void DuvScrollView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
     if (scrollTouchEnabled_) ScrollView::onTouchMoved(touch, event);
 }
+
+void DuvScrollView::onMouseScroll(const engine::Vec2& point, float notches, engine::Event* event) {
+    if (scrollTouchEnabled_) ScrollView::onMouseScroll(point, notches, event);
+}

@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/input/EventListenerMouse.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/ScrollView.h"
 #include "render/RenderTestSupport.h"
@@ -87,6 +88,29 @@ TEST_F(RenderScrollViewTest, AnimatedOffsetArrivesOverItsDuration) {
     runner_.advance(1);
     EXPECT_EQ(view_->getContentOffset().y, stopped);
     runner_.touch(TouchPhase::Ended, {100, 200});
+}
+
+TEST_F(RenderScrollViewTest, AWheelOverTheWindowScrollsItWithinBoundsAndGoesNoFurther) {
+    int heardBehind = 0;
+    auto* behind = EventListenerMouse::create();
+    behind->onMouseScroll = [&heardBehind](const Vec2&, float, Event*) { ++heardBehind; };
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(behind,
+                                                                                        scene_);
+    // The top is shown: turning towards the user brings the lower part up, a notch at a time.
+    runner_.scrollWheel({100, 200}, -2);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, -700 + 2 * ScrollView::kWheelStep));
+    runner_.scrollWheel({100, 200}, 1);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, -700 + ScrollView::kWheelStep));
+    runner_.scrollWheel({100, 200}, 5);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, -700));
+    EXPECT_EQ(heardBehind, 0);
+
+    // Outside the window, or with touch switched off, the wheel passes to what lies behind.
+    runner_.scrollWheel({100, 450}, -1);
+    view_->setTouchEnabled(false);
+    runner_.scrollWheel({100, 200}, -1);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, -700));
+    EXPECT_EQ(heardBehind, 2);
 }
 
 TEST_F(RenderScrollViewTest, DrawsOnlyInsideItsWindow) {

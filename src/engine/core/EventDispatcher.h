@@ -14,8 +14,8 @@ class EventListener;
 class Node;
 class Scene;
 
-// Hands touches and key presses to listeners. The window loop and the headless runner feed
-// input only through handleTouch and handleKey.
+// Hands touches, key presses and mouse-wheel turns to listeners. The window loop and the
+// headless runner feed input only through handleTouch, handleKey and handleMouseScroll.
 //
 // Order: fixed priorities below zero first (lowest first), then listeners bound to nodes of the
 // running scene, the front-most node first (drawn later: higher z, or later among equals), then
@@ -41,6 +41,9 @@ class EventDispatcher {
     // `designPoint` in world design points (origin bottom-left).
     void handleTouch(TouchPhase phase, int touchId, const Vec2& designPoint);
     void handleKey(KeyCode code);
+    // A wheel turned by `notches` (positive away from the user) with the pointer at
+    // `designPoint`.
+    void handleMouseScroll(const Vec2& designPoint, float notches);
 
     // Forgets the touches in progress (between headless runs).
     void clearTouches() { touches_.clear(); }
@@ -51,6 +54,8 @@ class EventDispatcher {
     void dispatchClaimedTouch(TouchPhase phase, Touch& touch,
                               const std::vector<EventListener*>& listeners);
     void dispatchKey(KeyCode code, const std::vector<EventListener*>& listeners);
+    void dispatchMouseScroll(const Vec2& point, float notches,
+                             const std::vector<EventListener*>& listeners);
     void dropListener(EventListener* listener);
 
     std::vector<EventListener*> listeners_;

@@ -72,6 +72,10 @@ void HeadlessRunner::pressBack() {
     Director::getInstance().getEventDispatcher().handleKey(KeyCode::Back);
 }
 
+void HeadlessRunner::scrollWheel(const Vec2& point, float notches) {
+    Director::getInstance().getEventDispatcher().handleMouseScroll(point, notches);
+}
+
 void HeadlessRunner::moveClock(double seconds) {
     WallClock::getInstance().advance(seconds);
 }

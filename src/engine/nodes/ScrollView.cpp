@@ -5,6 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/input/EventListenerMouse.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/NodeHitTest.h"
@@ -38,8 +39,13 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_,
-                                                                                        this);
+    EventDispatcher& dispatcher = Director::getInstance().getEventDispatcher();
+    dispatcher.addEventListenerWithSceneGraphPriority(listener_, this);
+    wheelListener_ = EventListenerMouse::create();
+    wheelListener_->onMouseScroll = [this](const Vec2& point, float notches, Event* e) {
+        onMouseScroll(point, notches, e);
+    };
+    dispatcher.addEventListenerWithSceneGraphPriority(wheelListener_, this);
     return true;
 }
 
@@ -119,6 +125,7 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds) {
 void ScrollView::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     listener_->setEnabled(enabled);
+    wheelListener_->setEnabled(enabled);
     if (!enabled) {
         touchId_ = -1;
         dragging_ = false;
@@ -161,6 +168,19 @@ void ScrollView::onTouchCancelled(Touch* touch, Event*) {
     if (touch->getId() != touchId_) return;
     touchId_ = -1;
     dragging_ = false;
+}
+
+void ScrollView::onMouseScroll(const Vec2& point, float notches, Event* event) {
+    if (!touchEnabled_ || !NodeHitTest::isShown(this) ||
+        !NodeHitTest::contains(this, Rect(Vec2::zero(), getViewSize()), point)) {
+        return;
+    }
+    event->stopPropagation();
+    // Up the screen the container moves down to bring its higher part into view.
+    Vec2 step = direction_ == Direction::Horizontal ? Vec2(notches * kWheelStep, 0)
+                                                    : Vec2(0, -notches * kWheelStep);
+    stopMotion();
+    moveContainerTo(clampedOffset(getContentOffset() + step));
 }
 
 void ScrollView::glide(float) {

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Event;
+class EventListenerMouse;
 class EventListenerTouchOneByOne;
 class Touch;
 
@@ -14,10 +15,13 @@ class Touch;
 // container's bottom-left corner at the view's; the smallest offset, view size minus
 // container size, shows its top-right. Dragging stays within those bounds and glides a little
 // after release; offsets set by code are taken as they are. Only what lies inside the view is
-// drawn. Touches pass on to the listeners behind it.
+// drawn. Touches pass on to the listeners behind it. A mouse wheel turned over the view moves
+// it kWheelStep points a notch, within the same bounds as a drag, and goes no further.
 class ScrollView : public Layer {
   public:
     enum class Direction { Horizontal, Vertical, Both };
+
+    static constexpr float kWheelStep = 60;
 
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
 
@@ -51,6 +55,8 @@ class ScrollView : public Layer {
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
+    // Turning away from the user shows what lies above (or, across, to the left).
+    virtual void onMouseScroll(const Vec2& point, float notches, Event* event);
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
@@ -67,6 +73,7 @@ class ScrollView : public Layer {
     Direction direction_ = Direction::Vertical;
     ScrollViewDelegate* delegate_ = nullptr;
     EventListenerTouchOneByOne* listener_ = nullptr;
+    EventListenerMouse* wheelListener_ = nullptr;
     bool touchEnabled_ = true;
     int touchId_ = -1;
     bool dragging_ = false;
