@@ -178,6 +178,7 @@ class FieldScene : public engine::Scene,
     void changeToTopScene();
     void onTupTitleBtn();
     void onTupShopBtn();
+    void changeToShopScene();
     void changeToMainGameScene();
     void changeToBonusScene();
     void changeToSubGameScene();
