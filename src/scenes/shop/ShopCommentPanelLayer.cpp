@@ -25,9 +25,8 @@ ShopCommentView* commentView(const engine::Size& size, const engine::Vec2& posit
 
 // A line hanging right of its point, top-aligned.
 engine::Label* rightLine(float fontSize, const engine::Vec2& position) {
-    engine::Label* line =
-        engine::Label::createWithTTF("", kFont, fontSize, {200, 30}, engine::TextHAlignment::Right,
-                                     engine::TextVAlignment::Top);
+    engine::Label* line = engine::Label::createWithTTF(
+        "", kFont, fontSize, {200, 30}, engine::TextHAlignment::Right, engine::TextVAlignment::Top);
     line->setAnchorPoint({1, 0.5f});
     line->setPosition(position);
     line->setTextColor(kLineColour);
@@ -40,9 +39,9 @@ void ShopCommentPanelLayer::initView() {
     const float width = getContentSize().width;
     addChild(commentView({380, 66}, {0, 132}, "system/text_frame01.png", {240, 40}, {20, 50}, 28),
              kNameTag, kNameTag);
-    addChild(commentView({width, 180}, {0, 0}, "system/text_frame02.png", {580, 160}, {20, 128},
-                         24),
-             kDescriptionTag, kDescriptionTag);
+    addChild(
+        commentView({width, 180}, {0, 0}, "system/text_frame02.png", {580, 160}, {20, 128}, 24),
+        kDescriptionTag, kDescriptionTag);
     addChild(rightLine(28, {620, 45}), kParameterTag, kParameterTag);
     addChild(rightLine(20, {420, 45}), kWarningTag, kWarningTag);
     addChild(StretchedSprite::createAt("system/shop_item_syscon_bg01.png", {150, 45}, {490, 140}),
@@ -81,6 +80,7 @@ void ShopCommentPanelLayer::updateWarnMsg(const std::string& text) {
 }
 
 void ShopCommentPanelLayer::updateSyscoinDisp(int price) {
-    getLabel(kPriceTag)->setString(price == 0 ? std::string(LocalizedString("ShopItemNotSellItem", ""))
-                                              : std::to_string(price));
+    getLabel(kPriceTag)->setString(price == 0
+                                       ? std::string(LocalizedString("ShopItemNotSellItem", ""))
+                                       : std::to_string(price));
 }

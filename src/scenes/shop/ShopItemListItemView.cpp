@@ -52,8 +52,8 @@ void ShopItemListItemView::initView(const ShopItemData* entry) {
     if (isCountedKind(item->itemType)) {
         addChild(StretchedSprite::createAt("system/shop_item_num_bg01.png", {81, 35}, {96, 24}),
                  kCountBgTag, kCountBgTag);
-        engine::Label* count = engine::Label::createWithTTF("", kFont, 20, {80, 24},
-                                                            engine::TextHAlignment::Right);
+        engine::Label* count =
+            engine::Label::createWithTTF("", kFont, 20, {80, 24}, engine::TextHAlignment::Right);
         count->setAnchorPoint({1, 0});
         count->setPosition(176, 28);
         count->setTextColor(engine::Color4B(255, 255, 255, 255));
@@ -64,10 +64,12 @@ void ShopItemListItemView::initView(const ShopItemData* entry) {
             (item->serialId == save.currentWeaponID || item->serialId == save.currentProtectorID)) {
             setEquipIcon();
         }
-        engine::Label* level = engine::Label::createWithTTF("", kFont, 28, {120, 24},
-                                                            engine::TextHAlignment::Left);
+        engine::Label* level =
+            engine::Label::createWithTTF("", kFont, 28, {120, 24}, engine::TextHAlignment::Left);
         level->setAnchorPoint({0, 0});
         level->setPosition(26, 26);
+        // The pale level colours stay readable on the light tile.
+        level->enableShadow(engine::Color4B(40, 40, 40, 255), engine::Size(2, -2));
         addChild(level, kLabelTag, kLabelTag);
         updateEquipLevelCount(held, false);
     }

@@ -123,8 +123,7 @@ void ShopItemListLayer::updateEquipIconTag() {
         tile->removeEquipIcon();
         const ItemData* item = tile->getItem();
         if (ShopItemListItemView::isLevelledKind(item->itemType) &&
-            (item->serialId == save.currentWeaponID ||
-             item->serialId == save.currentProtectorID)) {
+            (item->serialId == save.currentWeaponID || item->serialId == save.currentProtectorID)) {
             tile->setEquipIcon();
         }
     }

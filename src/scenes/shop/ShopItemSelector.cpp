@@ -33,16 +33,14 @@ void ShopItemSelector::initView() {
 
     const engine::Size inside(size.width - 2 * kClipInsetX, size.height - kClipInsetTop);
     auto* stencil = engine::DrawNode::create();
-    stencil->drawSolidRect({0, 0}, {inside.width, inside.height},
-                           engine::Color4F(1, 1, 1, 1));
+    stencil->drawSolidRect({0, 0}, {inside.width, inside.height}, engine::Color4F(1, 1, 1, 1));
     engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
     clip->setAnchorPoint({0, 0});
     clip->setContentSize(inside);
     clip->setPosition(kClipInsetX, 0);
     // Twice as wide as the inside, so its slant covers the frame all the way across.
-    engine::Sprite* light = StretchedSprite::createAt("system/shop_select_flush.png",
-                                                      {2 * inside.width, inside.height},
-                                                      {-inside.width / 2, 0});
+    engine::Sprite* light = StretchedSprite::createAt(
+        "system/shop_select_flush.png", {2 * inside.width, inside.height}, {-inside.width / 2, 0});
     clip->addChild(light, 0, kLightTag);
     addChild(clip, kClipTag, kClipTag);
 }

@@ -117,7 +117,8 @@ void ShopNewItemDialog::action() {
             return;
         }
         if (stepCount <= kFlashRiseFromStep && flash->getOpacity() != 255) {
-            flash->setOpacity(static_cast<uint8_t>(std::min(flash->getOpacity() + kFlashRise, 255)));
+            flash->setOpacity(
+                static_cast<uint8_t>(std::min(flash->getOpacity() + kFlashRise, 255)));
             flash->setVisible(true);
         }
         nudge(kFromPictureTag, 1, 0);

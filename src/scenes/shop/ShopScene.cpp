@@ -45,7 +45,10 @@ ShopLayout layoutFor(int screenKind, float width) {
         return {{0, 70, 640, 240}, {40, 440, width, 480}, {0, 230}, 484, 794};
     }
     const bool tall = screenKind == kScreenKindTall;
-    return {{0, 100, 640, 240}, {40, 600, width, 480}, {0, 260}, tall ? 696.0f : 520.0f,
+    return {{0, 100, 640, 240},
+            {40, 600, width, 480},
+            {0, 260},
+            tall ? 696.0f : 520.0f,
             tall ? 1036.0f : 860.0f};
 }
 
@@ -71,9 +74,9 @@ bool ShopScene::initScene() {
              kTagTouchBack);
     addChild(StretchedSprite::createAt("system/bg_store01.png", design), kTagBg, kTagBg);
     buildShelf(layout.shelfHeight, layout.shelf);
-    addChild(StretchedSprite::createAt("system/shop_title01.png", {290, 80},
-                                       {30, layout.titleTop - 90}),
-             kTagTitle, kTagTitle);
+    addChild(
+        StretchedSprite::createAt("system/shop_title01.png", {290, 80}, {30, layout.titleTop - 90}),
+        kTagTitle, kTagTitle);
     SyscoinPanelLayer* coins =
         placed(SyscoinPanelLayer::create(), {350, layout.titleTop - 110, 280, 120});
     coins->initView();
@@ -93,8 +96,8 @@ bool ShopScene::initScene() {
 
     SceneInputListeners::attach(this);
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
-    for (const char* effect : {"sound/se_shop_buy01.mp3", "sound/se_equip01.mp3",
-                               "voice/voice_button01_KETTEI02.mp3"}) {
+    for (const char* effect :
+         {"sound/se_shop_buy01.mp3", "sound/se_equip01.mp3", "voice/voice_button01_KETTEI02.mp3"}) {
         audio.preloadEffect(effect);
     }
     return true;
@@ -127,8 +130,8 @@ void ShopScene::buildButtons(int screenKind) {
          isShort ? engine::Rect(10, 0, 150, 66) : engine::Rect(0, 0, 210, 100), kTagBackButton,
          &ShopScene::onTupBackBtn},
         {"system/button_use_battle01.png",
-         isShort ? engine::Rect(320, 0, 150, 66) : engine::Rect(215, 0, 210, 100),
-         kTagEquipButton, &ShopScene::onTupEquipBtn},
+         isShort ? engine::Rect(320, 0, 150, 66) : engine::Rect(215, 0, 210, 100), kTagEquipButton,
+         &ShopScene::onTupEquipBtn},
         {"system/button_shop_buy01.png",
          isShort ? engine::Rect(480, 0, 150, 66) : engine::Rect(430, 0, 210, 100), kTagBuyButton,
          &ShopScene::onTupBuyBtn},

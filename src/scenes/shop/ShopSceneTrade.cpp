@@ -126,8 +126,8 @@ void ShopScene::updateCommentView() {
         parameter = NumberFormat::format(LocalizedString("ShopItemParamTxtShield", ""),
                                          {level * item->effectValue});
     } else if (item->itemType == kRecoveryType) {
-        parameter =
-            NumberFormat::format(LocalizedString("ShopItemParamTxtKaifuku", ""), {item->effectValue});
+        parameter = NumberFormat::format(LocalizedString("ShopItemParamTxtKaifuku", ""),
+                                         {item->effectValue});
     }
     const bool ownedButNotWorn =
         isOwned(held) &&

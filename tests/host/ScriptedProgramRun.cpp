@@ -1,0 +1,63 @@
+#include "host/ScriptedProgramRun.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "data/ObjectLoader.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
+
+ScriptedProgramRun::ScriptedProgramRun() : dataDir_(dir_.file("data")) {
+    std::filesystem::create_directories(dataDir_);
+    master_.init(640, 1136);
+    ObjectLoader::loadMainData(&master_);
+    player_ = std::make_unique<SaveData>(&master_);
+    ObjectLoader::initSaveData(player_.get(), &master_);
+    for (const char* id : {"ev01", "ev02", "ev03", "ev04", "ev05", "ev06"}) {
+        player_->availableEventIDList.insert(id);
+        player_->finishedEventIDList.insert(id);
+    }
+    player_->finishedHowto = {"0", "1", "4", "5", "6"};
+    player_->setSavedAreaName(kArea);
+}
+
+bool ScriptedProgramRun::store() const {
+    engine::SettingsStore store(dataDir_ + "/settings.json");
+    return store.setStringForKey(SaveData::kStoreKey, player_->convertToJsonString());
+}
+
+int ScriptedProgramRun::run(const std::string& script, std::string& output) const {
+    const std::string command = std::string(MOFUTA_BINARY_DIR) +
+                                "/mofuta --headless --seed 7 --start-time 1767225600" + " --area " +
+                                kArea + " --data-dir " + dataDir_ + " --script " + script + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int raw = pclose(pipe);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+std::string ScriptedProgramRun::copyScript(const std::string& sourceScript, const std::string& name,
+                                           const std::string& stopAt,
+                                           const std::string& ending) const {
+    std::ifstream in(std::string(MOFUTA_SOURCE_DIR) + "/" + sourceScript);
+    const std::string copy = dir_.file(name);
+    std::ofstream out(copy);
+    for (std::string line; std::getline(in, line);) {
+        if (!stopAt.empty() && line == stopAt) break;
+        if (line.rfind("screenshot", 0) != 0) out << line << "\n";
+    }
+    out << ending;
+    return copy;
+}
+
+std::unique_ptr<SaveData> ScriptedProgramRun::storedPlayer() const {
+    engine::FileUtils::getInstance().setWritablePath(dataDir_);
+    auto stored = std::make_unique<SaveData>(&master_);
+    if (!stored->load()) return nullptr;
+    return stored;
+}
