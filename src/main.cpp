@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,16 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/nodes/ScreenCapture.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/SdlRenderer.h"
 #include "host/CameraBackdrop.h"
 #include "host/CommandLine.h"
+#include "host/DesktopControls.h"
 #include "host/DesktopHost.h"
 #include "host/DesktopWindow.h"
 #include "host/HostScriptCommands.h"
 #include "host/ScriptRunner.h"
+#include "host/SessionRecorder.h"
 
 namespace {
 
@@ -34,6 +38,19 @@ void applyToServices(const LaunchOptions& options, const std::string& programDir
     if (options.seed) engine::RandomSource::getInstance().seed(*options.seed);
 }
 
+// The recorder of this session when one was asked for; nothing with an error message when its
+// file cannot be written.
+std::unique_ptr<SessionRecorder> openRecorder(const LaunchOptions& options, bool& failed) {
+    failed = false;
+    if (options.recordPath.empty()) return nullptr;
+    auto recorder = std::make_unique<SessionRecorder>(
+        options.recordPath, options, engine::SettingsStore::getInstance().getFilePath());
+    if (recorder->ok()) return recorder;
+    std::cerr << "mofuta: cannot write the recording " << options.recordPath << "\n";
+    failed = true;
+    return nullptr;
+}
+
 int runHeadless(const LaunchOptions& options) {
     engine::HeadlessRunner::Settings settings;
     settings.frameSize = {static_cast<float>(options.screenWidth),
@@ -48,6 +65,14 @@ int runHeadless(const LaunchOptions& options) {
 
     ScriptRunner script(runner);
     HostScriptCommands::registerWith(script, host);
+    bool recorderFailed = false;
+    std::unique_ptr<SessionRecorder> recorder = openRecorder(options, recorderFailed);
+    if (recorderFailed) return ScriptRunner::kExitScriptError;
+    if (recorder) {
+        runner.setObserver(recorder.get());
+        script.setCommandObserver(
+            [&recorder](const ScriptRunner::Arguments& words) { recorder->onHostCommand(words); });
+    }
     script.setScreenshotHandler([](const std::string& path) {
         std::string error;
         engine::ScreenCapture::saveFrameAsPng(path, error);
@@ -67,29 +92,25 @@ int runWindowed(const LaunchOptions& options) {
     if (!window.open(
             "ざっぼ",
             {static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)},
-            error)) {
+            options.rendering, error)) {
         std::cerr << "mofuta: " << error << "\n";
         return 1;
+    }
+    if (!window.getRenderingNote().empty()) {
+        std::cerr << "mofuta: " << window.getRenderingNote() << "\n";
     }
     GameApp app;
     app.setCurrentLanguageCode(options.lang);
     DesktopHost host({options.area, /*launchBrowser=*/true}, std::cout);
     HostActivity::setCurrent(&host);
-    // The arrow keys and the mouse wheel turn the phone.
-    window.addKeyCallback([&host](const SDL_KeyboardEvent& key) {
-        bool held = key.type == SDL_KEYDOWN;
-        if (key.keysym.sym == SDLK_LEFT) {
-            host.setTurningLeft(held);
-        } else if (key.keysym.sym == SDLK_RIGHT) {
-            host.setTurningRight(held);
-        } else {
-            return false;
-        }
-        return true;
-    });
-    window.addWheelCallback([&host](const SDL_MouseWheelEvent& wheel) {
-        host.turnByWheel(static_cast<float>(wheel.y));
-    });
+    bool recorderFailed = false;
+    std::unique_ptr<SessionRecorder> recorder = openRecorder(options, recorderFailed);
+    if (recorderFailed) return 2;
+    if (recorder) {
+        window.setObserver(recorder.get());
+        window.useFrameClock(static_cast<double>(*options.startTime));
+    }
+    DesktopControls::attach(window, host, recorder.get());
     // Behind the game view the phone shows its camera; here a street turns with the heading.
     CameraBackdrop backdrop("host/camera_street01.png");
     window.addUnderlayDrawer([&host, &backdrop](engine::SdlRenderer& renderer) {
@@ -112,7 +133,8 @@ int main(int argc, char** argv) {
                   << CommandLine::usage(program);
         return 2;
     }
-    const LaunchOptions& options = commandLine.options();
+    LaunchOptions options = commandLine.options();
+    if (!options.recordPath.empty()) SessionRecorder::fixChanceAndTime(options);
     LaunchOptions::setCurrent(options);
     applyToServices(options, executableDirectory(argc > 0 ? argv[0] : "mofuta"));
     if (options.headless) return runHeadless(options);

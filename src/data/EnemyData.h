@@ -42,8 +42,23 @@ struct EnemyData : GameObject {
     // Drop candidates with their weights; the empty id means no drop.
     std::vector<std::string> dropItemIDs;
     std::vector<int> dropItemWeights;
+    // English forms of the texts above; the name's is GameObject::nameEn.
+    std::string descriptionEn;
+    std::string attackTextEn;
+    std::string justiceNameEn;
     int collisionX = 0;
     int collisionY = 0;
     int collisionWidth = 0;
     int collisionHeight = 0;
+
+    const std::string& localizedDescription() const {
+        return GameLanguage::pick(description, descriptionEn);
+    }
+    const std::string& localizedAttackText() const {
+        return GameLanguage::pick(attackText, attackTextEn);
+    }
+    // The reformed person's name.
+    const std::string& localizedJusticeName() const {
+        return GameLanguage::pick(justiceName, justiceNameEn);
+    }
 };

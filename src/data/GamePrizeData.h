@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "util/GameLanguage.h"
+
 // An achievement with its condition and reward.
 struct GamePrizeData {
     std::string serialId;
@@ -18,4 +20,11 @@ struct GamePrizeData {
     int conditionValue = 0;
     // Enemy id of a defeat condition.
     std::string conditionTargetId;
+    std::string titleEn;
+    std::string rewardTextEn;
+
+    const std::string& localizedTitle() const { return GameLanguage::pick(title, titleEn); }
+    const std::string& localizedRewardText() const {
+        return GameLanguage::pick(rewardText, rewardTextEn);
+    }
 };

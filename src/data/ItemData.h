@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
-// Anything the player can hold, equip, use or be given.
+#include "util/GameLanguage.h"
+
+// Anything the player can hold, equip, use or be given. The texts are Japanese; each has its
+// English form beside it (…En), and scenes show the localized…() forms.
 struct ItemData {
     std::string serialId;
     std::string name;
@@ -20,4 +23,15 @@ struct ItemData {
     std::string effectLabel;
     // Items released when the held count reaches maxCount.
     std::vector<std::string> releaseItemIDs;
+    std::string nameEn;
+    std::string descriptionEn;
+    std::string effectLabelEn;
+
+    const std::string& localizedName() const { return GameLanguage::pick(name, nameEn); }
+    const std::string& localizedDescription() const {
+        return GameLanguage::pick(description, descriptionEn);
+    }
+    const std::string& localizedEffectLabel() const {
+        return GameLanguage::pick(effectLabel, effectLabelEn);
+    }
 };

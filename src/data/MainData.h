@@ -39,7 +39,9 @@ class MainData {
     std::vector<GamePrizeData*> prizes;
     std::set<std::string> battleItemIDs;
     std::set<std::string> fieldItemIDs;
+    // zabbo's cheering lines in the dust-throwing game, and their English forms.
     std::vector<std::string> zabboComments;
+    std::vector<std::string> zabboCommentsEn;
     std::vector<MofutaEventData*> events;
 
     // Picks the design size from the frame's aspect ratio. Must run before the tables are loaded.
@@ -58,4 +60,8 @@ class MainData {
     // Matches the party's leaderId.
     EnemyPartyData* getEnemyPartyByEnemyID(const std::string& enemyId) const;
     GameTargetData* getGameTargetDataByDustType(int dustType) const;
+
+    const std::vector<std::string>& localizedZabboComments() const {
+        return GameLanguage::pick(zabboComments, zabboCommentsEn);
+    }
 };

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "util/GameLanguage.h"
+
 // An actor of a story event. The five action lists are read together by index.
 struct MofutaEventObject {
+    // The name shown over the actor (empty for a marker); nameEn is its English form.
     std::string name;
+    std::string nameEn;
     // Face pictures; the first is shown first.
     std::vector<std::string> images;
     // Start position, anchor middle-bottom.
@@ -20,4 +24,6 @@ struct MofutaEventObject {
     std::vector<int> actionMoveX;
     std::vector<int> actionMoveY;
     std::vector<float> actionDurations;
+
+    const std::string& localizedName() const { return GameLanguage::pick(name, nameEn); }
 };

@@ -1,6 +1,7 @@
 #include "data/ObjectLoaderForEnemy.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "data/MainData.h"
@@ -229,6 +230,49 @@ const EnemyRow kEnemyRows[] = {
 };
 // clang-format on
 
+struct EnemyEnglishRow {
+    const char* serialId;
+    const char* name;
+    const char* justiceName;
+    const char* attackText;
+    const char* description;
+};
+
+// The enemies' texts in English, in the table's order.
+// clang-format off
+const EnemyEnglishRow kEnemyEnglishRows[] = {
+    {"e01", "Bad Cop", "Cheerful Officer", "Bad Cop's Baton Strike!",
+     "Freed from the akudamakin's spell, he is a sensible police officer once more."},
+    {"e02", "Junior High Delinquent", "Model Student", "The delinquent's Yankee Kick!",
+     "He saw what school is really for and set out on the path of learning."},
+    {"e03", "Biker Girl", "Belly Dancer", "Biker Girl's Wooden Sword!",
+     "She broke up her biker gang and began a second life as a dancer."},
+    {"e04", "Cheeky Noble", "Penniless Gentleman", "Cheeky Noble's Sparkle Attack!",
+     "Once a haughty noble, he gave his whole fortune away after reforming and hasn't a penny left."},
+    {"e05", "High School Tough", "Basketball Kid", "The tough's Mop Attack!",
+     "He said goodbye to his proud pompadour and got his youth back on the basketball team. Shampooing is easier now, he says."},
+    {"e06", "Street Punk", "Star Host", "Street Punk's Slash!",
+     "After a fierce fight with Zabbo he quit the gang and chose an honest life in the night-time town."},
+    {"e07", "Crazed Nurse", "Kind Nurse", "Crazed Nurse's Galactica Needle!",
+     "Zabbo's firm guidance reminded her how a syringe is really meant to be used."},
+    {"e08", "Killer-Wave Dog", "Happy Dog", "Killer-Wave Dog's Bite!",
+     "Once a stray, he found an owner through Zabbo's search for a home, and now gets a tasty dinner every day."},
+    {"e09", "Frog Girl", "Child Actress", "Frog Girl's Tongue Shot!",
+     "Freed from the akudamakin's curse, she is a gifted child actress again. Whether the frog girl was an act too, nobody knows."},
+    {"e10", "Major Wile", "Private Wile", "Major Wile's Air Slash!",
+     "Sorry for what he did, he decided to start again from the lowest rank."},
+    {"e11", "Wicked Witch", "Auntie Jam", "Wicked Witch's Attack Spell!",
+     "Really a kind lady whose delicious jam makes everyone happy. She never uses magic without good reason."},
+    {"e12", "Evil Scientist", "Genius Physicist", "Evil Scientist's Plasma Cannon!",
+     "After reforming, he puts his brilliant mind to solving one mystery after another."},
+    {"a01", "Akudamakin", "", "The akudamakin attacks!", ""},
+    {"a02", "Count Akudama", "", "Count Akudama attacks!", ""},
+    {"a03", "King Akudama", "", "King Akudama attacks!", ""},
+};
+// clang-format on
+static_assert(std::size(kEnemyEnglishRows) == std::size(kEnemyRows),
+              "every enemy has its English texts");
+
 EnemyOptionData* makeOption(const OptionRow& row) {
     auto* option = new EnemyOptionData();
     option->motionType = row.motionType;
@@ -288,6 +332,14 @@ EnemyData* makeEnemy(const EnemyRow& row) {
 
 void ObjectLoaderForEnemy::loadEnemies(MainData* data) {
     for (const EnemyRow& row : kEnemyRows) data->enemies.push_back(makeEnemy(row));
+    for (const EnemyEnglishRow& english : kEnemyEnglishRows) {
+        EnemyData* enemy = data->getEnemyDataBySerialId(english.serialId);
+        if (enemy == nullptr) continue;
+        enemy->nameEn = english.name;
+        enemy->justiceNameEn = english.justiceName;
+        enemy->attackTextEn = english.attackText;
+        enemy->descriptionEn = english.description;
+    }
 }
 
 void ObjectLoaderForEnemy::loadEnemyParty(MainData* data) {

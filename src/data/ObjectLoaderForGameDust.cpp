@@ -23,6 +23,7 @@ void ObjectLoaderForGameDust::loadGameDust(MainData* data) {
     struct Row {
         const char* serialId;
         const char* name;
+        const char* nameEn;
         const char* picture;
         int dustType;
         int cleanPoint;
@@ -31,21 +32,22 @@ void ObjectLoaderForGameDust::loadGameDust(MainData* data) {
     };
     // The fragment kinds share their ids with the fragment items; "k2" is never found as dust.
     static const Row rows[] = {
-        {"d01", "空き缶", "dust/empty_can01.png", 3, 1, 5, 250},
-        {"d02", "空き缶", "dust/empty_can02.png", 3, 1, 10, 200},
-        {"d03", "紙くず", "dust/paper_ball01.png", 0, 1, 5, 250},
-        {"d04", "使い捨ての皿", "dust/paper_dish01.png", 0, 1, 10, 200},
-        {"d05", "ペットボトル", "dust/petbottle01.png", 2, 1, 5, 250},
-        {"d06", "ペットボトル", "dust/petbottle02.png", 2, 1, 10, 200},
-        {"k1", "タマハガネ", "item/kakera_tamahagane01.png", 8, 0, 0, 30},
-        {"k3", "緋色のカケラ", "item/kakera_red01.png", 8, 0, 0, 10},
-        {"k4", "水晶石", "item/kakera_crystal01.png", 8, 0, 0, 5},
-        {"k5", "謎の鉱石", "item/kakera_oriharukon01.png", 8, 0, 0, 2},
+        {"d01", "空き缶", "Empty can", "dust/empty_can01.png", 3, 1, 5, 250},
+        {"d02", "空き缶", "Empty can", "dust/empty_can02.png", 3, 1, 10, 200},
+        {"d03", "紙くず", "Scrap paper", "dust/paper_ball01.png", 0, 1, 5, 250},
+        {"d04", "使い捨ての皿", "Paper plate", "dust/paper_dish01.png", 0, 1, 10, 200},
+        {"d05", "ペットボトル", "Plastic bottle", "dust/petbottle01.png", 2, 1, 5, 250},
+        {"d06", "ペットボトル", "Plastic bottle", "dust/petbottle02.png", 2, 1, 10, 200},
+        {"k1", "タマハガネ", "Tamahagane", "item/kakera_tamahagane01.png", 8, 0, 0, 30},
+        {"k3", "緋色のカケラ", "Scarlet fragment", "item/kakera_red01.png", 8, 0, 0, 10},
+        {"k4", "水晶石", "Crystal stone", "item/kakera_crystal01.png", 8, 0, 0, 5},
+        {"k5", "謎の鉱石", "Mystery ore", "item/kakera_oriharukon01.png", 8, 0, 0, 2},
     };
     for (const Row& row : rows) {
         auto* dust = new GameDustData();
         dust->serialId = row.serialId;
         dust->name = row.name;
+        dust->nameEn = row.nameEn;
         dust->images = {row.picture};
         dust->gameObjType = 1;
         dust->iconImages = {row.picture};
@@ -65,6 +67,7 @@ void ObjectLoaderForGameDust::loadRareCapsule(MainData* data) {
         auto* capsule = new GameCapsuleData();
         capsule->serialId = numbered("c", number);
         capsule->name = "レアカプセル";
+        capsule->nameEn = "Rare capsule";
         // The asset files are spelled "cupsule".
         capsule->images = {numbered("capsule/cupsule", number, ".png")};
         capsule->gameObjType = 1;
@@ -75,17 +78,25 @@ void ObjectLoaderForGameDust::loadRareCapsule(MainData* data) {
 }
 
 void ObjectLoaderForGameDust::loadCapsuleResult(MainData* data) {
-    static const char* const titles[] = {
-        "卒業のなみだ",     "むくわれたざっぼ", "団子ラッシュ", "超くしゃみ",
-        "スイカの季節",     "トロピカル気分",   "夏の思い出",   "1リットルのアセ",
-        "ふうてんのざっぼ", "しゃしょざっぼ",   "食の尊さ",     "ミノむっさん",
+    struct Title {
+        const char* japanese;
+        const char* english;
+    };
+    static const Title titles[] = {
+        {"卒業のなみだ", "Graduation Tears"},       {"むくわれたざっぼ", "Zabbo Rewarded"},
+        {"団子ラッシュ", "Dumpling Rush"},          {"超くしゃみ", "Super Sneeze"},
+        {"スイカの季節", "Watermelon Season"},      {"トロピカル気分", "Tropical Mood"},
+        {"夏の思い出", "Summer Memories"},          {"1リットルのアセ", "A Litre of Sweat"},
+        {"ふうてんのざっぼ", "Zabbo the Wanderer"}, {"しゃしょざっぼ", "Conductor Zabbo"},
+        {"食の尊さ", "Food Is Precious"},           {"ミノむっさん", "Bagworm Zabbo"},
     };
     int number = 0;
-    for (const char* title : titles) {
+    for (const Title& title : titles) {
         ++number;
         auto* card = new CapsuleResultData();
         card->serialId = numbered("c", number);
-        card->name = title;
+        card->name = title.japanese;
+        card->nameEn = title.english;
         card->images = {numbered("capsule/capsule_zabbo", number, ".png")};
         data->capsuleResults.push_back(card);
     }

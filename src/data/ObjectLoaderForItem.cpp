@@ -1,6 +1,7 @@
 #include "data/ObjectLoaderForItem.h"
 
 #include <initializer_list>
+#include <iterator>
 
 #include "data/MainData.h"
 
@@ -109,6 +110,55 @@ void ObjectLoaderForItem::loadItems(MainData* data) {
          "モフタコインゲット！"},
     };
     // clang-format on
+    struct EnglishRow {
+        const char* serialId;
+        const char* name;
+        const char* effectLabel;
+        const char* description;
+    };
+    // The same items in English, in the table's order.
+    // clang-format off
+    static const EnglishRow englishRows[] = {
+        {"i1", "Yakitori", "Heal", "Restores a little strength. Works in battle too."},
+        {"i2", "Draught beer", "Heal", "Restores half your strength. Works in battle too."},
+        {"i3", "Golden edamame", "Max HP up", "Raises your maximum HP a little. Use it on the field."},
+        {"i4", "Lucky mallet", "Litter appears", "A wonderful little mallet: swing it on the field and things turn up."},
+        {"i5", "Son's cheer", "Rapid fire", "Your son cheers you on! Throw geta rapid-fire for a while, at half damage each. Once per battle."},
+        {"i6", "Daughter's cheer", "Invincible", "Your elder daughter cheers you on! Nothing can hurt you for a while. Once per battle."},
+        {"k1", "Tamahagane", "", "A fragment for making weapons. Collect 20 and they become a powerful weapon."},
+        {"k2", "Super-alloy fragment", "", "A fragment for making weapons. Collect 20 and they become a powerful weapon."},
+        {"k3", "Scarlet fragment", "", "A fragment for making weapons. Collect 20 and they become a powerful weapon."},
+        {"k4", "Crystal stone", "", "A fragment for making weapons. Collect 20 and they become a powerful weapon."},
+        {"k5", "Mystery fragment", "", "A fragment for making weapons. Collect 20 and they become a powerful weapon."},
+        {"w1", "Trusty geta", "", "Zabbo throws these in battle. His starting pair. Every purchase levels them up."},
+        {"w2", "Cypress geta", "", "Geta for throwing in battle, a little harder than the trusty pair. Every purchase levels them up."},
+        {"w3", "Zelkova geta", "", "Geta for throwing in battle, made of hard wood. Every purchase levels them up."},
+        {"w4", "Lead geta", "", "Made of a softish metal. So heavy that walking in them is hard work."},
+        {"w5", "Iron geta", "", "They really hurt when they land. Never throw them at people!"},
+        {"w6", "Copper geta", "", "Made with lashings of copper. They pack a decent punch."},
+        {"w7", "Titanium clogs", "", "Metal, yet surprisingly light: great for walking. Smart-looking and easy to use."},
+        {"w8", "White-steel geta", "", "Geta with a mysterious shine, the kind a high-level hero would wear."},
+        {"w9", "Super-alloy geta", "", "Tremendously tough. Their one flaw: they are tremendously heavy."},
+        {"w10", "Flame-red geta", "", "Special geta with a strange destructive power. A fine colour for show-offs, too."},
+        {"w11", "Crystal clogs", "", "Next-generation geta so beautiful they charm everyone. Just right for summer."},
+        {"w12", "Orichalcum geta", "", "Made of a substance beyond modern science. How anyone made them is a mystery."},
+        {"g1", "Soft haramaki", "", "The plain belly band Zabbo always wears. Every purchase levels it up."},
+        {"g2", "Firm haramaki", "", "A belly band that guards a little more firmly. Every purchase levels it up."},
+        {"g3", "Magazine haramaki", "", "A magazine tucked inside catches the enemy's blows. Every purchase levels it up."},
+        {"g4", "Double haramaki", "", "Two layers of belly band: warmer and tougher!"},
+        {"g5", "Luxury haramaki", "", "A high-performance belly band loved by Hollywood stars."},
+        {"g6", "Military haramaki", "", "A specially treated belly band used in army drills."},
+        {"g7", "Ultimate haramaki", "", "A superb belly band, as comfortable as it is hard-wearing."},
+        {"g8", "Master-crafted haramaki", "", "Full of a craftsman's wish to make a belly band like no other."},
+        {"g9", "Dragon haramaki", "", "A legendary belly band said to be a gift from a dragon."},
+        {"g10", "Hero's haramaki", "", "The strongest belly band of all, said to bounce back even the Demon King's attacks."},
+        {"c1", "1 coin", "", "Mofuta coins for you!"},
+        {"c2", "5 coins", "", "Mofuta coins for you!"},
+        {"c3", "20 coins", "", "Mofuta coins for you!"},
+        {"c4", "100 coins", "", "Mofuta coins for you!"},
+    };
+    // clang-format on
+    static_assert(std::size(englishRows) == std::size(rows), "every item has its English texts");
     for (const Row& row : rows) {
         auto* item = new ItemData();
         item->serialId = row.serialId;
@@ -122,6 +172,13 @@ void ObjectLoaderForItem::loadItems(MainData* data) {
         item->effectLabel = row.effectLabel;
         item->releaseItemIDs.assign(row.releaseItemIDs.begin(), row.releaseItemIDs.end());
         data->items.push_back(item);
+    }
+    for (const EnglishRow& english : englishRows) {
+        ItemData* item = data->getItemDataBySerialId(english.serialId);
+        if (item == nullptr) continue;
+        item->nameEn = english.name;
+        item->effectLabelEn = english.effectLabel;
+        item->descriptionEn = english.description;
     }
     data->fieldItemIDs = {"i1", "i2", "i3", "i4"};
     data->battleItemIDs = {"i1", "i2", "i5", "i6"};

@@ -15,4 +15,17 @@ struct ShopItemData {
     std::string imageName;
     // What the entry sells; the shop uses the first.
     std::vector<ItemData*> items;
+    std::string nameEn;
+    std::string descriptionEn;
+
+    // What the shelf shows in the player's language: the entry's own text, or the first item's
+    // where the entry has none.
+    const std::string& localizedName() const {
+        if (name.empty() && !items.empty()) return items.front()->localizedName();
+        return GameLanguage::pick(name, nameEn);
+    }
+    const std::string& localizedDescription() const {
+        if (description.empty() && !items.empty()) return items.front()->localizedDescription();
+        return GameLanguage::pick(description, descriptionEn);
+    }
 };

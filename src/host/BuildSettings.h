@@ -1,7 +1,7 @@
 #pragma once
 
-// What the build fixes besides the game server (MOFUTA_GAME_SERVER_URL): the share link and the
-// advertising kit's ids.
+// What the build fixes besides the game server (MOFUTA_GAME_SERVER_URL, given at configure time;
+// empty, the default, plays offline): the share link and the advertising kit's ids.
 class BuildSettings {
   public:
     // Appended to every shared message.

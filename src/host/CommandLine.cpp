@@ -70,9 +70,9 @@ void CommandLine::readOption(const std::vector<std::string>& arguments, size_t& 
         options_.headless = true;
         return;
     }
-    static const std::set<std::string> withValue = {"--script", "--data-dir", "--assets",
-                                                    "--area",   "--lang",     "--screen",
-                                                    "--seed",   "--server",   "--start-time"};
+    static const std::set<std::string> withValue = {
+        "--script", "--data-dir", "--assets",     "--area",   "--lang",    "--screen",
+        "--seed",   "--server",   "--start-time", "--record", "--renderer"};
     if (!withValue.contains(option)) {
         fail("unknown option " + option);
         return;
@@ -84,6 +84,8 @@ void CommandLine::readOption(const std::vector<std::string>& arguments, size_t& 
     const std::string& value = arguments[index++];
     if (option == "--script") {
         options_.scriptPath = value;
+    } else if (option == "--record") {
+        options_.recordPath = value;
     } else if (option == "--data-dir") {
         options_.dataDir = value;
     } else if (option == "--assets") {
@@ -103,6 +105,14 @@ void CommandLine::readOption(const std::vector<std::string>& arguments, size_t& 
     } else if (option == "--server") {
         if (!isHttpUrl(value)) fail("--server takes an http:// or https:// URL, not " + value);
         options_.server = value;
+    } else if (option == "--renderer") {
+        if (value == "software") {
+            options_.rendering = engine::WindowRendering::Software;
+        } else if (value == "accelerated") {
+            options_.rendering = engine::WindowRendering::Accelerated;
+        } else {
+            fail("--renderer takes software or accelerated, not " + value);
+        }
     } else {  // --start-time
         options_.startTime = parseNumber<int64_t>(value);
         if (!options_.startTime || *options_.startTime < 0) {
@@ -128,6 +138,13 @@ Options:
   --area NAME           the area the device location reports
   --server URL          the game server's base URL
   --start-time EPOCH    where a headless run's clock starts (default: now)
+  --renderer software|accelerated
+                        how the window draws: SDL's software renderer or the
+                        graphics card (default: the card when the machine has
+                        one, software where its OpenGL is software too)
+  --record FILE         write the session (window or headless) as a script that
+                        replays it headless frame for frame (tools/replay.sh FILE);
+                        a recorded window runs on the same 1/60 s frame clock
   --help                show this text
 
 Script commands, one a line; `#` starts a comment; points in design points with
@@ -135,9 +152,12 @@ the origin at the bottom left; frames are 1/60 s of the run's own clock:
   wait SECONDS                   advance the game by that many frames (at most
                                  an hour; use clock for longer absences)
   tap X Y                        touch down and up at one point
+  touch began|moved|ended|cancelled X Y
+                                 one phase of a touch (as recordings hold them)
   drag X1 Y1 X2 Y2 [SECONDS]     touch down, move, touch up (default 0.2 s)
-  wheel X Y NOTCHES              turn the mouse wheel over a point (positive:
-                                 away from the user, showing what lies above)
+  scroll X Y NOTCHES             the mouse wheel turned over a point: the list
+                                 there scrolls (positive: away from the user,
+                                 showing what lies above)
   key back                       press the device back key
   clock +SECONDS                 move the wall clock only (time spent away;
                                  -SECONDS sets it back)
@@ -148,6 +168,8 @@ What the host reports, each as the phone's host would:
   area NAME                      the location result NAME (asked for or not)
   area-error CODE                the location error
   gyro X Y Z                     the gyro values from now on (Z: heading, radians)
+  turn left|right on|off         the desktop's arrow key held or let go
+  wheel NOTCHES                  the desktop's mouse wheel turned (up: left)
   ad-finished                    the video ad ended
   tweet-success, line-success, fb-success
                                  a post went through

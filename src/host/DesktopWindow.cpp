@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/WallClock.h"
+#include "engine/headless/SessionObserver.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/View.h"
 
@@ -20,6 +23,38 @@ constexpr double kLongestFrameSeconds = 0.25;
 // The window takes at most this share of the desktop.
 constexpr float kDesktopShare = 0.9f;
 constexpr int kFingerId = 0;
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// The video drivers that show a window to someone: SDL's own list without the ones that draw
+// nowhere (which SDL would otherwise fall back to, drawing for nobody) and without Wayland
+// when there is no place to find its socket (it would only complain).
+std::string displayDrivers() {
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        std::string_view name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if (name == "wayland" && !isSet("WAYLAND_DISPLAY") && !isSet("XDG_RUNTIME_DIR")) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += name;
+    }
+    return drivers;
+}
+
+// Starts SDL's video on a real display; one chosen by hand through SDL_VIDEODRIVER is taken
+// as it is (the tests' offscreen windows).
+bool initVideo(std::string& error) {
+    if (!isSet("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+    error = isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")
+                ? std::string("cannot reach the display: ") + SDL_GetError()
+                : "no display to open a window on (DISPLAY is not set); "
+                  "--headless --script FILE runs without one";
+    return false;
+}
 
 engine::Size windowSizeFor(const engine::Size& screen) {
     SDL_Rect usable;
@@ -40,11 +75,8 @@ DesktopWindow::~DesktopWindow() {
 }
 
 bool DesktopWindow::open(const std::string& title, const engine::Size& screenSize,
-                         std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("no display: ") + SDL_GetError();
-        return false;
-    }
+                         engine::WindowRendering rendering, std::string& error) {
+    if (!initVideo(error)) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     engine::Size size = windowSizeFor(screenSize);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -54,8 +86,21 @@ bool DesktopWindow::open(const std::string& title, const engine::Size& screenSiz
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    renderer_ = engine::SdlRenderer::createForWindow(window_, error);
-    return renderer_ != nullptr;
+    renderer_ = engine::SdlRenderer::createForWindow(window_, rendering, renderingNote_, error);
+    if (renderer_ == nullptr) {
+        error = "cannot draw in the window: " + error;
+        return false;
+    }
+    // Making the renderer may have hidden and shown the window again (SDL recreates it for
+    // OpenGL): that is no trip to the background.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    return true;
+}
+
+void DesktopWindow::useFrameClock(double startSeconds) {
+    frameClock_ = true;
+    engine::WallClock::getInstance().useVirtual(startSeconds);
 }
 
 int DesktopWindow::run(engine::Application& app) {
@@ -73,21 +118,26 @@ int DesktopWindow::run(engine::Application& app) {
     if (!app.applicationDidFinishLaunching()) return 1;
     director.setRenderer(renderer_.get());
 
-    using Clock = std::chrono::steady_clock;
+    using Clock = FramePacer::Clock;
+    updateFrameInterval();
     Clock::time_point last = Clock::now();
-    bool running = true;
-    while (running && !director.isEnded()) {
-        SDL_Event event;
-        while (running && SDL_PollEvent(&event)) running = handleEvent(event, app);
-        if (!running) break;
+    pacer_.restart(last);
+    while (!director.isEnded() && handlePendingEvents(app)) {
+        if (inBackground_) {
+            if (!waitInBackground(app)) break;
+            // The first frame back is a frame long, not the time away.
+            last = Clock::now();
+            pacer_.restart(last);
+            continue;
+        }
         Clock::time_point now = Clock::now();
-        double dt =
-            std::min(std::chrono::duration<double>(now - last).count(), kLongestFrameSeconds);
+        // A recorded session steps whole frames of its own clock, however long they took.
+        double dt = frameClock_ ? engine::WallClock::kFrameSeconds
+                                : std::min(std::chrono::duration<double>(now - last).count(),
+                                           kLongestFrameSeconds);
         last = now;
         drawFrame(dt);
-        // Without vertical sync the loop keeps the frame interval itself.
-        auto next = now + std::chrono::duration<double>(director.getAnimationInterval());
-        if (!renderer_->hasVsync()) std::this_thread::sleep_until(next);
+        pacer_.waitForNextFrame(Clock::now());
     }
     director.setRenderer(nullptr);
     if (!director.isEnded()) enterBackground(app);
@@ -97,6 +147,7 @@ int DesktopWindow::run(engine::Application& app) {
 
 void DesktopWindow::drawFrame(double dt) {
     engine::Director& director = engine::Director::getInstance();
+    if (frameClock_) engine::WallClock::getInstance().advanceFrame();
     for (auto& callback : frameCallbacks_) callback(dt);
     renderer_->fitToView(*director.getView());
     renderer_->clear(engine::Color4B(0, 0, 0, 255));
@@ -105,6 +156,32 @@ void DesktopWindow::drawFrame(double dt) {
     if (!director.isAnimating()) director.drawScene(*renderer_);
     for (auto& drawer : overlayDrawers_) drawer(*renderer_);
     renderer_->present();
+    if (observer_ != nullptr) observer_->onFrame();
+}
+
+void DesktopWindow::updateFrameInterval() {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    int refreshRate =
+        display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    pacer_.setInterval(FramePacer::intervalFor(
+        refreshRate, engine::Director::getInstance().getAnimationInterval()));
+}
+
+bool DesktopWindow::handlePendingEvents(engine::Application& app) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!handleEvent(event, app)) return false;
+    }
+    return true;
+}
+
+bool DesktopWindow::waitInBackground(engine::Application& app) {
+    SDL_Event event;
+    while (inBackground_) {
+        if (SDL_WaitEvent(&event) == 0 || !handleEvent(event, app)) return false;
+    }
+    return true;
 }
 
 bool DesktopWindow::handleEvent(const SDL_Event& event, engine::Application& app) {
@@ -112,15 +189,7 @@ bool DesktopWindow::handleEvent(const SDL_Event& event, engine::Application& app
         case SDL_QUIT:
             return false;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                engine::Director::getInstance().getView()->setFrameSize(
-                    {static_cast<float>(renderer_->getTargetWidth()),
-                     static_cast<float>(renderer_->getTargetHeight())});
-            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                enterBackground(app);
-            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                enterForeground(app);
-            }
+            handleWindowEvent(event.window, app);
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -142,24 +211,47 @@ bool DesktopWindow::handleEvent(const SDL_Event& event, engine::Application& app
     }
 }
 
+void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, engine::Application& app) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            engine::Director::getInstance().getView()->setFrameSize(
+                {static_cast<float>(renderer_->getTargetWidth()),
+                 static_cast<float>(renderer_->getTargetHeight())});
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            updateFrameInterval();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            enterBackground(app);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            // Shown again while still minimised is not back yet: the restore follows.
+            if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0) {
+                enterForeground(app);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 void DesktopWindow::handleMouse(const SDL_Event& event) {
     engine::Director& director = engine::Director::getInstance();
-    engine::EventDispatcher& dispatcher = director.getEventDispatcher();
     auto designPoint = [&](int x, int y) {
         return director.getView()->frameToDesign({static_cast<float>(x), static_cast<float>(y)});
     };
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
         fingerDown_ = true;
-        dispatcher.handleTouch(engine::TouchPhase::Began, kFingerId,
-                               designPoint(event.button.x, event.button.y));
+        sendTouch(engine::TouchPhase::Began, designPoint(event.button.x, event.button.y));
     } else if (event.type == SDL_MOUSEMOTION && fingerDown_) {
-        dispatcher.handleTouch(engine::TouchPhase::Moved, kFingerId,
-                               designPoint(event.motion.x, event.motion.y));
+        sendTouch(engine::TouchPhase::Moved, designPoint(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT &&
                fingerDown_) {
         fingerDown_ = false;
-        dispatcher.handleTouch(engine::TouchPhase::Ended, kFingerId,
-                               designPoint(event.button.x, event.button.y));
+        sendTouch(engine::TouchPhase::Ended, designPoint(event.button.x, event.button.y));
     }
 }
 
@@ -171,8 +263,15 @@ void DesktopWindow::handleWheel(const SDL_MouseWheelEvent& wheel) {
         static_cast<float>(wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y);
     if (notches == 0) return;
     engine::Director& director = engine::Director::getInstance();
-    director.getEventDispatcher().handleMouseScroll(
-        director.getView()->frameToDesign({static_cast<float>(x), static_cast<float>(y)}), notches);
+    const engine::Vec2 point =
+        director.getView()->frameToDesign({static_cast<float>(x), static_cast<float>(y)});
+    if (observer_ != nullptr) observer_->onMouseScroll(point, notches);
+    director.getEventDispatcher().handleMouseScroll(point, notches);
+}
+
+void DesktopWindow::sendTouch(engine::TouchPhase phase, const engine::Vec2& point) {
+    if (observer_ != nullptr) observer_->onTouch(phase, point);
+    engine::Director::getInstance().getEventDispatcher().handleTouch(phase, kFingerId, point);
 }
 
 void DesktopWindow::handleKey(const SDL_KeyboardEvent& key) {
@@ -182,6 +281,7 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key) {
     SDL_Keycode code = key.keysym.sym;
     if (key.type == SDL_KEYDOWN && key.repeat == 0 &&
         (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK)) {
+        if (observer_ != nullptr) observer_->onBackKey();
         engine::Director::getInstance().getEventDispatcher().handleKey(engine::KeyCode::Back);
     }
 }
@@ -189,16 +289,25 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key) {
 void DesktopWindow::enterBackground(engine::Application& app) {
     if (inBackground_) return;
     inBackground_ = true;
+    backgroundSince_ = std::chrono::steady_clock::now();
     if (fingerDown_) {
         fingerDown_ = false;
-        engine::Director::getInstance().getEventDispatcher().handleTouch(
-            engine::TouchPhase::Cancelled, kFingerId, engine::Vec2());
+        sendTouch(engine::TouchPhase::Cancelled, engine::Vec2());
     }
+    if (observer_ != nullptr) observer_->onBackground();
     app.applicationDidEnterBackground();
 }
 
 void DesktopWindow::enterForeground(engine::Application& app) {
     if (!inBackground_) return;
     inBackground_ = false;
+    if (frameClock_) {
+        double away =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - backgroundSince_)
+                .count();
+        if (observer_ != nullptr) observer_->onClockMoved(away);
+        engine::WallClock::getInstance().advance(away);
+    }
+    if (observer_ != nullptr) observer_->onForeground();
     app.applicationWillEnterForeground();
 }

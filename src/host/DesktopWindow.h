@@ -2,23 +2,30 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/input/TouchPhase.h"
+#include "engine/render/WindowRendering.h"
+#include "host/FramePacer.h"
 
 namespace engine {
 class Application;
 class SdlRenderer;
+class SessionObserver;
 }  // namespace engine
 
 // The desktop's stand-in for the phone's screen: a resizable window that shows the design
 // area by the view's fit, with the mouse as one finger (button down, move, up: touch began,
 // moved, ended), Escape or Backspace as the back key, minimising as going to the background
 // and closing as going to the background and quitting. Sound goes to the sound device when
-// one opens.
+// one opens. Frames come at most as often as the display refreshes (60 a second where it does
+// not say); a hidden or minimised window runs none and sleeps until it is shown again.
 //
 // Others hook into the loop: frame callbacks run each frame before the game steps, underlay
 // drawers draw behind the game's frame and overlay drawers over it, key callbacks see every
@@ -37,8 +44,13 @@ class DesktopWindow {
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     // A window for a phone screen of `screenSize` pixels, shrunk (keeping its shape) when the
-    // desktop is smaller. false with `error` set when there is no display.
-    bool open(const std::string& title, const engine::Size& screenSize, std::string& error);
+    // desktop is smaller, drawn as `rendering` says. false with `error` set (one line) when
+    // there is no display or no way to draw on it.
+    bool open(const std::string& title, const engine::Size& screenSize,
+              engine::WindowRendering rendering, std::string& error);
+    // What the player should know about how the window draws (an accelerated renderer asked
+    // for and not found); empty when all went as asked.
+    const std::string& getRenderingNote() const { return renderingNote_; }
 
     void addFrameCallback(FrameCallback callback) {
         frameCallbacks_.push_back(std::move(callback));
@@ -50,6 +62,14 @@ class DesktopWindow {
         wheelCallbacks_.push_back(std::move(callback));
     }
 
+    // Told of every frame and input from now on (not owned; nullptr: nobody).
+    void setObserver(engine::SessionObserver* observer) { observer_ = observer; }
+    // Runs the game on a frame clock, as a headless run does: each frame steps exactly 1/60 s
+    // of a virtual wall clock that starts at `startSeconds`, at most 60 frames a second, and
+    // time spent in the background moves that clock on by the real time away. A session run
+    // so replays headless frame for frame.
+    void useFrameClock(double startSeconds);
+
     // Gives the app the window's view, launches it and runs frames until the window is
     // closed or the game ends; answers the exit status.
     int run(engine::Application& app);
@@ -58,15 +78,23 @@ class DesktopWindow {
     engine::SdlRenderer* getRenderer() const { return renderer_.get(); }
 
   private:
+    // Every event waiting; false when the loop should end.
+    bool handlePendingEvents(engine::Application& app);
+    // Sleeps on the event queue until the window is back or closed; false when it was closed.
+    bool waitInBackground(engine::Application& app);
     // false when the loop should end.
     bool handleEvent(const SDL_Event& event, engine::Application& app);
+    void handleWindowEvent(const SDL_WindowEvent& event, engine::Application& app);
     void handleMouse(const SDL_Event& event);
+    void sendTouch(engine::TouchPhase phase, const engine::Vec2& point);
     void handleKey(const SDL_KeyboardEvent& key);
     // Lists under the pointer scroll; the wheel callbacks hear the turn as well.
     void handleWheel(const SDL_MouseWheelEvent& wheel);
     void enterBackground(engine::Application& app);
     void enterForeground(engine::Application& app);
     void drawFrame(double dt);
+    // The interval the pacer keeps, from the display's refresh and the game's frame interval.
+    void updateFrameInterval();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer_;
@@ -75,6 +103,11 @@ class DesktopWindow {
     std::vector<OverlayDrawer> overlayDrawers_;
     std::vector<KeyCallback> keyCallbacks_;
     std::vector<WheelCallback> wheelCallbacks_;
+    std::string renderingNote_;
+    FramePacer pacer_;
     bool fingerDown_ = false;
     bool inBackground_ = false;
+    engine::SessionObserver* observer_ = nullptr;
+    bool frameClock_ = false;
+    std::chrono::steady_clock::time_point backgroundSince_;
 };

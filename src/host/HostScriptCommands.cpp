@@ -49,6 +49,22 @@ void HostScriptCommands::registerWith(ScriptRunner& script, DesktopHost& host) {
             host_native::updateGyroParams(x, y, z);
         });
     });
+    // The desktop's turning controls, as a recorded window session holds them.
+    script.registerCommand("turn", [&host](const Arguments& args) {
+        bool valid = args.size() == 2 && (args[0] == "left" || args[0] == "right") &&
+                     (args[1] == "on" || args[1] == "off");
+        if (!valid) return ScriptStep::malformed("turn left|right on|off");
+        return ScriptStep::run([&host, left = args[0] == "left", held = args[1] == "on"] {
+            left ? host.setTurningLeft(held) : host.setTurningRight(held);
+        });
+    });
+    script.registerCommand("wheel", [&host](const Arguments& args) {
+        std::optional<double> notches =
+            args.size() == 1 ? ScriptRunner::parseNumber(args[0]) : std::nullopt;
+        if (!notches) return ScriptStep::malformed("wheel NOTCHES");
+        return ScriptStep::run(
+            [&host, notches = static_cast<float>(*notches)] { host.turnByWheel(notches); });
+    });
     registerPlainCall(script, "ad-finished", [&host] { host.finishVideoNow(); });
     registerPlainCall(script, "tweet-success", [] { host_native::tweetSuccess(0); });
     registerPlainCall(script, "line-success", [] { host_native::LINESuccess(0); });

@@ -2,10 +2,11 @@
 
 #include <map>
 #include <string>
-#include <vector>
+
+#include "engine/base/BoundedLog.h"
 
 // Stands in for the i-mobile advertising kit: it keeps the spots registered with it and writes
-// down every call, and shows nothing (no network, no picture).
+// down the latest calls, and shows nothing (no network, no picture).
 class ImobileSdkAds {
   public:
     static void setTestMode(bool on);
@@ -20,9 +21,11 @@ class ImobileSdkAds {
     // A full-screen spot.
     static void show(const std::string& spotId);
 
-    // The calls so far, one line each ("show banner-spot 1 0 2 1"); a spot that was never
-    // registered is shown as "refused".
-    static const std::vector<std::string>& calls() { return state().calls; }
+    static constexpr size_t kCallsKept = 256;
+
+    // The latest calls (at most kCallsKept), one line each ("show banner-spot 1 0 2 1"); a
+    // spot that was never registered is shown as "refused".
+    static const engine::BoundedLog<std::string>& calls() { return state().calls; }
     static bool isTestMode() { return state().testMode; }
     // Forgets the spots and the calls (between runs).
     static void reset() { state() = State{}; }
@@ -32,7 +35,7 @@ class ImobileSdkAds {
     struct State {
         bool testMode = false;
         std::map<std::string, SpotKind> spots;
-        std::vector<std::string> calls;
+        engine::BoundedLog<std::string> calls{kCallsKept};
     };
     static State& state();
     static void registerSpot(SpotKind kind, const std::string& publisherId,

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/WindowRendering.h"
+
 // How the program was started, from its command line and the environment.
 struct LaunchOptions {
     bool headless = false;
@@ -21,9 +23,13 @@ struct LaunchOptions {
     std::optional<std::string> area;
     // The game server's base URL, in place of the built-in one.
     std::optional<std::string> server;
-    // Seconds since the epoch where the virtual clock of a headless run starts; without it the
-    // run starts at the real current time.
+    // Seconds since the epoch where the virtual clock of a headless (or recorded) run starts;
+    // without it the run starts at the real current time.
     std::optional<int64_t> startTime;
+    // How a window draws (by default as the machine's graphics allow).
+    engine::WindowRendering rendering = engine::WindowRendering::Automatic;
+    // Where the session is recorded as a replayable script; empty: not recorded.
+    std::string recordPath;
 
     // The options of this run (defaults until the program sets them).
     static const LaunchOptions& current() { return currentOptions(); }

@@ -115,13 +115,14 @@ bool ScriptRunner::load(const std::string& text, const std::string& scriptName,
             errors << where(number) << "malformed line, expected: " << step.usage() << "\n";
             return false;
         }
-        lines_.push_back({number, command, std::move(step)});
+        lines_.push_back({number, *words, builtIns_.contains(command), std::move(step)});
     }
     return true;
 }
 
 int ScriptRunner::run(std::ostream& errors) {
     for (const Line& line : lines_) {
+        if (!line.builtIn && commandObserver_) commandObserver_(line.words);
         ScriptOutcome outcome = line.step();
         if (outcome.failed()) {
             errors << where(line.number) << outcome.message() << "\n";
@@ -172,13 +173,28 @@ void ScriptRunner::registerBuiltInCommands() {
         return inForeground("drag", [this, from = point(n[0], n[1]), to = point(n[2], n[3]),
                                      seconds] { runner_.drag(from, to, seconds); });
     });
-    registerCommand("wheel", [this](const Arguments& args) {
+    registerCommand("scroll", [this](const Arguments& args) {
         std::vector<double> n;
         if (args.size() != 3 || !readNumbers(args, 0, 3, n)) {
-            return ScriptStep::malformed("wheel X Y NOTCHES");
+            return ScriptStep::malformed("scroll X Y NOTCHES");
         }
-        return inForeground("wheel", [this, at = point(n[0], n[1]), notches = n[2]] {
+        return inForeground("scroll", [this, at = point(n[0], n[1]), notches = n[2]] {
             runner_.scrollWheel(at, static_cast<float>(notches));
+        });
+    });
+    registerCommand("touch", [this](const Arguments& args) {
+        static const std::map<std::string, engine::TouchPhase> phases = {
+            {"began", engine::TouchPhase::Began},
+            {"moved", engine::TouchPhase::Moved},
+            {"ended", engine::TouchPhase::Ended},
+            {"cancelled", engine::TouchPhase::Cancelled}};
+        std::vector<double> n;
+        auto phase = args.size() == 3 ? phases.find(args[0]) : phases.end();
+        if (phase == phases.end() || !readNumbers(args, 1, 2, n)) {
+            return ScriptStep::malformed("touch began|moved|ended|cancelled X Y");
+        }
+        return inForeground("touch", [this, phase = phase->second, at = point(n[0], n[1])] {
+            runner_.touch(phase, at);
         });
     });
     registerCommand("key", [this](const Arguments& args) {
@@ -223,4 +239,5 @@ void ScriptRunner::registerBuiltInCommands() {
         if (!args.empty()) return ScriptStep::malformed("quit");
         return ScriptStep::runChecked([] { return ScriptOutcome::quit(); });
     });
+    for (const auto& [name, handler] : handlers_) builtIns_.insert(name);
 }

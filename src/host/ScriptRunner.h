@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ class ScriptRunner {
 
     // A command of the same name is replaced.
     void registerCommand(const std::string& name, Handler handler);
+    // Told of each registered (not built-in) command just before it runs, with its words
+    // (the command first): what the host reported, for a session recorder.
+    void setCommandObserver(std::function<void(const Arguments& words)> observer) {
+        commandObserver_ = std::move(observer);
+    }
     void setScreenshotHandler(ScreenshotHandler handler) { screenshot_ = std::move(handler); }
 
     // Reads and checks a script; false (with a message on `errors`) when the file is missing
@@ -57,7 +63,8 @@ class ScriptRunner {
   private:
     struct Line {
         int number;
-        std::string command;
+        Arguments words;
+        bool builtIn;
         ScriptStep step;
     };
 
@@ -68,6 +75,8 @@ class ScriptRunner {
 
     engine::HeadlessRunner& runner_;
     std::map<std::string, Handler> handlers_;
+    std::set<std::string> builtIns_;
+    std::function<void(const Arguments& words)> commandObserver_;
     ScreenshotHandler screenshot_;
     std::string scriptName_;
     std::vector<Line> lines_;

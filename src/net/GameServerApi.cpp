@@ -8,7 +8,7 @@ constexpr char kPlatform[] = "Android";
 }  // namespace
 
 GameServerApi::GameServerApi(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {
-    if (baseUrl_.empty() || baseUrl_.back() != '/') {
+    if (!baseUrl_.empty() && baseUrl_.back() != '/') {
         baseUrl_ += '/';
     }
 }

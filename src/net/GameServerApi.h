@@ -13,10 +13,13 @@ class GameServerApi {
     static constexpr int kTagGameStatus = 3;
     static constexpr int kTagDeco = 4;
 
-    // `baseUrl` is the server directory's address; a missing trailing "/" is added.
+    // `baseUrl` is the server directory's address; a missing trailing "/" is added. An empty
+    // one is no server at all: the addresses are then bare paths, which the HTTP client fails
+    // at once without touching the network, so the game plays offline.
     explicit GameServerApi(std::string baseUrl);
-    // The server of this run: the one given with --server, or the build's.
+    // The server of this run: the one given with --server, or the build's (none by default).
     static GameServerApi forThisRun();
+    bool isOffline() const { return baseUrl_.empty(); }
     const std::string& getBaseUrl() const { return baseUrl_; }
 
     ServerRequest appIdRequest() const;

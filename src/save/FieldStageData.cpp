@@ -1,5 +1,7 @@
 #include "save/FieldStageData.h"
 
+#include <algorithm>
+
 #include "save/JsonText.h"
 
 FieldStageData::~FieldStageData() {
@@ -88,4 +90,13 @@ int FieldStageData::getFieldObjNextSeqNo() const {
 void FieldStageData::clearFieldObjList() {
     for (FieldObjData* object : Objs) delete object;
     Objs.clear();
+}
+
+bool FieldStageData::removeFieldObjById(int id) {
+    auto match =
+        std::find_if(Objs.begin(), Objs.end(), [id](const FieldObjData* f) { return f->id == id; });
+    if (match == Objs.end()) return false;
+    delete *match;
+    Objs.erase(match);
+    return true;
 }

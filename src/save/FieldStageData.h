@@ -45,6 +45,8 @@ class FieldStageData {
     // The last object's id + 1 (the last in the list, not the largest); 1 when empty.
     int getFieldObjNextSeqNo() const;
     void clearFieldObjList();
+    // Removes and deletes the object with `id`; false when there is none.
+    bool removeFieldObjById(int id);
 
   private:
     void appendFieldObjects(std::string& out) const;

@@ -13,6 +13,42 @@ HowtoDispLayer* HowtoDispLayer::create() {
         layer, layer->initWithColor(engine::Color4B(0, 0, 0, 0), visible.width, visible.height));
 }
 
+HowtoDispLayer* HowtoDispLayer::createForGameScene(const engine::Size& sceneSize, int screenKind) {
+    constexpr int kScreenKindShort = 2;
+    HowtoDispLayer* page = create();
+    if (page == nullptr) return nullptr;
+    page->setAnchorPoint({0, 0});
+    if (screenKind == kScreenKindShort) {
+        page->setContentSize({640, sceneSize.height});
+        page->setPosition(0, 0);
+    } else {
+        page->setContentSize({768, 1136});
+        page->setPosition(static_cast<float>(static_cast<int>((sceneSize.width - 768) * 0.5)), 0);
+    }
+    return page;
+}
+
+void HowtoDispLayer::showInGameScene(engine::Node* scene, int tag, int screenKind,
+                                     const std::string& picture, const std::string& howtoId,
+                                     HowtoDispLayerDelegate* delegate) {
+    if (auto* page = dynamic_cast<HowtoDispLayer*>(scene->getChildByTag(tag))) {
+        page->updateView(picture, howtoId);
+        return;
+    }
+    HowtoDispLayer* page = createForGameScene(scene->getContentSize(), screenKind);
+    page->initView(picture, howtoId);
+    page->setDelegate(delegate);
+    scene->addChild(page, tag, tag);
+    page->appearAction();
+}
+
+void HowtoDispLayer::removeFromScene(engine::Node* scene, int tag) {
+    if (auto* page = dynamic_cast<HowtoDispLayer*>(scene->getChildByTag(tag))) {
+        page->disappearAction();
+        page->removeFromParent();
+    }
+}
+
 void HowtoDispLayer::initView(const std::string& picture, const std::string& howtoId) {
     howtoId_ = howtoId;
     engine::Sprite* page = StretchedSprite::createAt(picture, getContentSize());

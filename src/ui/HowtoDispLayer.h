@@ -19,6 +19,16 @@ class HowtoDispLayer : public engine::LayerColor {
 
     // A clear colour layer of the visible size.
     static HowtoDispLayer* create();
+    // A page for a game scene of `sceneSize`, anchored by its bottom-left corner: the whole
+    // 640 x 854 screen (screen kind 2), or a 768 x 1136 page centred on the taller screens.
+    static HowtoDispLayer* createForGameScene(const engine::Size& sceneSize, int screenKind);
+    // Page `howtoId` (`picture`) in the game scene `scene` at `tag` (also its z-order): the
+    // page already there turns over, or a new one made for the scene appears.
+    static void showInGameScene(engine::Node* scene, int tag, int screenKind,
+                                const std::string& picture, const std::string& howtoId,
+                                HowtoDispLayerDelegate* delegate);
+    // The page at `tag` goes away, if there is one.
+    static void removeFromScene(engine::Node* scene, int tag);
 
     // The picture fills the layer's content size, which the caller sets first.
     void initView(const std::string& picture, const std::string& howtoId);

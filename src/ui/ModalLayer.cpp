@@ -1,26 +1,26 @@
 #include "ui/ModalLayer.h"
 
-#include <cmath>
-
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
+#include "ui/DialogTouchListener.h"
 #include "ui/MenuButton.h"
 #include "ui/ModalLayerDelegate.h"
 #include "ui/StretchedSprite.h"
+#include "ui/WindowCover.h"
 
 using engine::Vec2;
 
 namespace {
 
-constexpr float kShakeDistance = 10;
+// The shake stays within the backdrop's margin.
+constexpr float kShakeDistance = WindowCover::kSideMargin;
 constexpr float kShakeStepSeconds = 0.1f;
 
 }  // namespace
@@ -51,18 +51,7 @@ void ModalLayer::setDisableLayer() {
 }
 
 void ModalLayer::setDisableLayer(const engine::Color4F& colour) {
-    engine::Size win = engine::Director::getInstance().getWinSize();
-    // A little wider than the window, so that the shake never uncovers its edges.
-    auto* backdrop = engine::DrawNode::create();
-    backdrop->drawPolygon({{-kShakeDistance, 0},
-                           {-kShakeDistance, win.height},
-                           {win.width + kShakeDistance, win.height},
-                           {win.width + kShakeDistance, 0}},
-                          colour, 1, colour);
-    // Placed against the layer's own position so that it covers the window wherever the
-    // dialog stands.
-    backdrop->setPosition(-std::trunc(getPositionX()), -std::trunc(getPositionY()));
-    addChild(backdrop, kDisableLayerTag, kDisableLayerTag);
+    addChild(WindowCover::create(colour, getPosition()), kDisableLayerTag, kDisableLayerTag);
 }
 
 engine::Label* ModalLayer::addTextLine(const std::string& text, const engine::Color4B& colour,
@@ -133,14 +122,7 @@ void ModalLayer::menuCloseCallback(engine::Ref*, int button) {
 
 void ModalLayer::appearAction(bool shake) {
     setVisible(true);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        listener, this);
+    DialogTouchListener::attach(this);
     if (!shake) return;
     Vec2 start = getPosition();
     Vec2 left = start - Vec2(kShakeDistance, 0);

@@ -1,11 +1,13 @@
 #include "ui/NumberFormat.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace {
 
-// Fills each `conversion` place with the next piece; see the header for the other places.
-std::string fillPlaces(const std::string& text, char conversion,
+// Fills each `conversion` place ("d", "s", ".1f") with the next piece; see the header for
+// the other places.
+std::string fillPlaces(const std::string& text, const std::string& conversion,
                        const std::vector<std::string>& pieces) {
     std::string result;
     auto next = pieces.begin();
@@ -15,9 +17,9 @@ std::string fillPlaces(const std::string& text, char conversion,
             continue;
         }
         const char place = text[i + 1];
-        if (place == conversion) {
+        if (text.compare(i + 1, conversion.size(), conversion) == 0) {
             if (next != pieces.end()) result += *next++;
-            ++i;
+            i += conversion.size();
         } else if (place == '%') {
             result += '%';
             ++i;
@@ -33,10 +35,16 @@ std::string fillPlaces(const std::string& text, char conversion,
 std::string NumberFormat::format(const std::string& text, std::initializer_list<int> numbers) {
     std::vector<std::string> pieces;
     for (int number : numbers) pieces.push_back(std::to_string(number));
-    return fillPlaces(text, 'd', pieces);
+    return fillPlaces(text, "d", pieces);
 }
 
 std::string NumberFormat::formatWords(const std::string& text,
                                       std::initializer_list<std::string> words) {
-    return fillPlaces(text, 's', std::vector<std::string>(words));
+    return fillPlaces(text, "s", std::vector<std::string>(words));
+}
+
+std::string NumberFormat::formatTenths(const std::string& text, int tenths) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.1f", tenths / 10.0);
+    return fillPlaces(text, ".1f", {number});
 }

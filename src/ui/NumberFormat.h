@@ -13,4 +13,7 @@ class NumberFormat {
     // The same for the "%s" places of a text, filled with words (names of things).
     static std::string formatWords(const std::string& text,
                                    std::initializer_list<std::string> words);
+    // The same for the "%.1f" places, each showing `tenths` ÷ 10 with one decimal: a clean
+    // rate's points (tenths of a percent) as a percentage.
+    static std::string formatTenths(const std::string& text, int tenths);
 };

@@ -21,10 +21,27 @@ CommandLine parse(const std::vector<std::string>& args) {
 }
 
 TEST(EngineCommandLineTest, ReadsEveryOption) {
-    CommandLine line =
-        parse({"--headless", "--script", "s.txt", "--data-dir", "/tmp/d", "--assets", "/a",
-               "--lang", "ja", "--screen", "768x1024", "--seed", "42", "--area", "渋谷区",
-               "--server", "http://127.0.0.1:8080", "--start-time", "1700000000"});
+    CommandLine line = parse({"--headless",
+                              "--script",
+                              "s.txt",
+                              "--data-dir",
+                              "/tmp/d",
+                              "--assets",
+                              "/a",
+                              "--lang",
+                              "ja",
+                              "--screen",
+                              "768x1024",
+                              "--seed",
+                              "42",
+                              "--area",
+                              "渋谷区",
+                              "--server",
+                              "http://127.0.0.1:8080",
+                              "--start-time",
+                              "1700000000",
+                              "--renderer",
+                              "software"});
     ASSERT_TRUE(line.ok()) << line.error();
     const LaunchOptions& o = line.options();
     EXPECT_TRUE(o.headless);
@@ -38,6 +55,9 @@ TEST(EngineCommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.area, "渋谷区");
     EXPECT_EQ(o.server, "http://127.0.0.1:8080");
     EXPECT_EQ(o.startTime, 1700000000);
+    EXPECT_EQ(o.rendering, engine::WindowRendering::Software);
+    EXPECT_EQ(parse({"--renderer", "accelerated"}).options().rendering,
+              engine::WindowRendering::Accelerated);
 }
 
 TEST(EngineCommandLineTest, DefaultsWithoutOptions) {
@@ -48,6 +68,7 @@ TEST(EngineCommandLineTest, DefaultsWithoutOptions) {
     EXPECT_EQ(line.options().screenHeight, 1136);
     EXPECT_FALSE(line.options().seed);
     EXPECT_FALSE(line.options().startTime);
+    EXPECT_EQ(line.options().rendering, engine::WindowRendering::Automatic);
     EXPECT_FALSE(line.wantsHelp());
     EXPECT_TRUE(parse({"--help"}).wantsHelp());
 }
@@ -68,6 +89,7 @@ TEST(EngineCommandLineTest, RejectsUnknownOptionsAndBadValues) {
         {{"--screen", "0x100"}, "--screen takes WIDTHxHEIGHT in pixels, not 0x100"},
         {{"--server", "ftp://x"}, "--server takes an http:// or https:// URL, not ftp://x"},
         {{"--start-time", "soon"}, "--start-time takes seconds since the epoch, not soon"},
+        {{"--renderer", "opengl"}, "--renderer takes software or accelerated, not opengl"},
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--script", "s.txt"}, "--script needs --headless"},
     };

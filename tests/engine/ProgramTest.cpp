@@ -15,12 +15,13 @@ struct ProgramRun {
     std::string output;  // stdout and stderr together
 };
 
-// Runs the built game program with `arguments`.
-ProgramRun runProgram(const std::string& arguments) {
+// Runs the built game program with `arguments`, after `environment` (a prefix for the shell
+// such as "env -u DISPLAY").
+ProgramRun runProgram(const std::string& arguments, const std::string& environment = "") {
     std::string program = std::string(MOFUTA_BINARY_DIR) + "/mofuta";
     EXPECT_TRUE(fs::exists(program)) << program << " is not built";
     ProgramRun run;
-    FILE* pipe = popen((program + " " + arguments + " 2>&1").c_str(), "r");
+    FILE* pipe = popen((environment + " " + program + " " + arguments + " 2>&1").c_str(), "r");
     if (pipe == nullptr) return run;
     char buffer[256];
     while (fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
@@ -80,6 +81,18 @@ TEST_F(EngineProgramTest, MissingScriptAndBadOptionsExitTwoHelpExitsZero) {
     ProgramRun help = runProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("Script commands"), std::string::npos);
+    EXPECT_NE(help.output.find("--renderer software|accelerated"), std::string::npos);
+}
+
+TEST_F(EngineProgramTest, WithoutADisplayTheWindowSaysSoInOneLineAndExitsOne) {
+    ProgramRun run = runProgram("--data-dir " + (dir_ / "data").string(),
+                                "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "
+                                "-u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output,
+              "mofuta: no display to open a window on (DISPLAY is not set); "
+              "--headless --script FILE runs without one\n");
+    EXPECT_FALSE(fs::exists(dir_ / "data")) << "nothing was started, nothing saved";
 }
 
 }  // namespace

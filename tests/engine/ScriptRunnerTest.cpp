@@ -94,7 +94,7 @@ TEST_F(EngineScriptRunnerTest, WaitsAndTapsReachTheSceneOnTheVirtualClock) {
                   "\n"
                   "drag 10 20 110 20 0.1\n"
                   "key back\n"
-                  "wheel 100 200 -2\n"
+                  "scroll 100 200 -2\n"
                   "wait 0.5\n"),
               0);
     EXPECT_EQ(app_.log,
@@ -129,7 +129,7 @@ TEST_F(EngineScriptRunnerTest, BadLinesStopTheRunBeforeAnythingRuns) {
         {"tap 1 y\n", "test.txt:1: malformed line, expected: tap X Y"},
         {"\n\ndrag 1 2 3\n", "test.txt:3: malformed line, expected: drag X1 Y1 X2 Y2 [SECONDS]"},
         {"key home\n", "test.txt:1: malformed line, expected: key back"},
-        {"wheel 1 2\n", "test.txt:1: malformed line, expected: wheel X Y NOTCHES"},
+        {"scroll 1 2\n", "test.txt:1: malformed line, expected: scroll X Y NOTCHES"},
         {"clock soon\n", "test.txt:1: malformed line, expected: clock +SECONDS"},
         {"quit now\n", "test.txt:1: malformed line, expected: quit"},
         {"tap \"1 2\n", "test.txt:1: a quote is left open"},

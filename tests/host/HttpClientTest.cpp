@@ -308,6 +308,30 @@ TEST(HostHttpClient, ServerThatNeverAnswersFailsWithinTheTimeOuts) {
     }
 }
 
+TEST(HostHttpClient, ASilentTransferDoesNotHoldUpTheOnesSentAfterIt) {
+    SilentPort silent(SilentPort::Stage::Connected);
+    LoopbackHttpServer server;
+    server.routes().Get("/quick", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{}", "application/json");
+    });
+    server.start();
+
+    HttpClient client;
+    client.setTimeoutForRead(5);
+    RecordingCall stuck, quick[3];
+    client.send(requestFor(silent.url()), stuck.completion());
+    for (RecordingCall& call : quick)
+        client.send(requestFor(server.url("/quick")), call.completion());
+    for (RecordingCall& call : quick) {
+        ASSERT_TRUE(call.finish());
+        EXPECT_TRUE(call.response->succeeded) << call.response->errorText;
+    }
+    // The silent one is still waiting for its read time-out.
+    EXPECT_FALSE(stuck.response.has_value());
+    ASSERT_TRUE(stuck.finish(std::chrono::milliseconds(8000)));
+    EXPECT_FALSE(stuck.response->succeeded);
+}
+
 TEST(HostHttpClient, DestroyingTheClientStopsATransferAndDropsItsCompletion) {
     SilentPort silent(SilentPort::Stage::Connected);
     RecordingCall inFlight, waiting;

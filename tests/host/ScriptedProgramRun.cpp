@@ -1,14 +1,12 @@
 #include "host/ScriptedProgramRun.h"
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "data/ObjectLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
+#include "host/GameProgram.h"
 
 ScriptedProgramRun::ScriptedProgramRun() : dataDir_(dir_.file("data")) {
     std::filesystem::create_directories(dataDir_);
@@ -30,15 +28,9 @@ bool ScriptedProgramRun::store() const {
 }
 
 int ScriptedProgramRun::run(const std::string& script, std::string& output) const {
-    const std::string command = std::string(MOFUTA_BINARY_DIR) +
-                                "/mofuta --headless --seed 7 --start-time 1767225600" + " --area " +
-                                kArea + " --data-dir " + dataDir_ + " --script " + script + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    const int raw = pclose(pipe);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return runGameProgram(std::string("--headless --seed 7 --start-time 1767225600 --area ") +
+                              kArea + " --data-dir " + dataDir_ + " --script " + script,
+                          output);
 }
 
 std::string ScriptedProgramRun::copyScript(const std::string& sourceScript, const std::string& name,

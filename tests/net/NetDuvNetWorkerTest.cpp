@@ -15,6 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "gameserver/GameServer.h"
+#include "host/LaunchOptions.h"
 #include "host/ScratchDirectory.h"
 #include "net/AppIdReply.h"
 #include "net/DuvNetWorker.h"
@@ -133,6 +134,22 @@ TEST_F(NetDuvNetWorkerTest, NoAnswerWithinThreeSecondsFails) {
     EXPECT_LT(waited, 6.0);
 }
 
+TEST_F(NetDuvNetWorkerTest, TheDecorationIsNotHeldUpByASilentVersionCheck) {
+    const GameServerApi api(server_.getBaseUrl());
+    server_.setReply(Endpoint::VersionCheck, {200, "{}", std::chrono::seconds(20)});
+    server_.setReply(Endpoint::Deco, {200, R"({"reply":"deco"})"});
+    SpyDelegate field(log_);
+    worker_.setDelegate(&field);
+    // As the field sends them: the version check first, then the decoration request.
+    worker_.sendRequest(api.versionCheckRequest());
+    worker_.sendRequest(api.decoRequest("id", "jpn"));
+    ASSERT_TRUE(runMainThreadUntil([&] { return log_.outcomes() > 0; }));
+    EXPECT_EQ(log_.replies, (std::vector<std::pair<int, std::string>>{{4, R"({"reply":"deco"})"}}));
+    EXPECT_EQ(log_.failures, 0);
+    ASSERT_TRUE(runMainThreadUntil([&] { return log_.failures > 0; }));
+    EXPECT_FALSE(worker_.isProcessing());
+}
+
 TEST_F(NetDuvNetWorkerTest, AServerThatIsNotThereFails) {
     const std::string baseUrl = server_.getBaseUrl();
     server_.stop();
@@ -206,12 +223,11 @@ TEST_F(NetDuvNetWorkerTest, PicturesArriveDecodedByIndexAndFailuresStaySilent) {
     worker_.getImageData(api.decoImageUrl("deco/missing.png"), 1);
     worker_.getImageData(api.decoImageUrl("deco/broken.png"), 2);
     worker_.getImageData(api.decoImageUrl("deco/red.png"), 3);
-    // The client answers in order, so once this reply is in, the pictures have been handled.
-    worker_.sendRequest(api.appIdRequest());
-    ASSERT_TRUE(runMainThreadUntil([&] { return !log_.replies.empty(); }));
+    // Once no transfer is under way, every completion waits in the main thread's queue.
+    ASSERT_TRUE(runMainThreadUntil([] { return engine::HttpClient::transfersInFlight() == 0; }));
+    engine::Director::getInstance().runMainThreadTasks();
     EXPECT_EQ(log_.images, (std::map<int, std::pair<int, int>>{{3, {3, 2}}}));
     EXPECT_EQ(log_.failures, 0);
-    EXPECT_FALSE(worker_.isProcessing());
 }
 
 TEST_F(NetDuvNetWorkerTest, AnAreaNameArrivesAsOneField) {
@@ -230,6 +246,27 @@ TEST_F(NetDuvNetWorkerTest, AnAreaNameArrivesAsOneField) {
     ASSERT_EQ(fields.count("dust_count"), 1u);
     EXPECT_EQ(fields.find("dust_count")->second, "42");
     EXPECT_EQ(fields.find("platform")->second, "Android");
+}
+
+TEST(NetDuvNetWorkerLaunchTest, WithoutAServerEveryRequestFailsAtOnceWithoutTheNetwork) {
+    const LaunchOptions before = LaunchOptions::current();
+    LaunchOptions::setCurrent(LaunchOptions{});
+    const GameServerApi api = GameServerApi::forThisRun();
+    engine::HttpClient client;
+    DuvNetWorker worker(client);
+    ReplyLog log;
+    SpyDelegate field(log);
+    worker.setDelegate(&field);
+    worker.sendRequest(api.versionCheckRequest());
+    worker.sendRequest(api.decoRequest("id", "eng"));
+    worker.getImageData(api.decoImageUrl(GameServer::kDecoFieldPicture), 1);
+    // No real time passes: the failures are there at the first look.
+    engine::Director::getInstance().runMainThreadTasks();
+    EXPECT_EQ(log.failures, 2);
+    EXPECT_TRUE(log.replies.empty());
+    EXPECT_TRUE(log.images.empty());
+    EXPECT_FALSE(worker.isProcessing());
+    LaunchOptions::setCurrent(before);
 }
 
 TEST(NetDuvNetWorkerLaunchTest, TheLaunchCreatesTheGamesWorker) {

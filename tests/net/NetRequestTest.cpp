@@ -67,9 +67,13 @@ TEST(NetGameServerApiTest, TheServerOfThisRunIsTheOneGivenAtLaunch) {
     options.server = "http://127.0.0.1:9999";
     LaunchOptions::setCurrent(options);
     EXPECT_EQ(GameServerApi::forThisRun().getBaseUrl(), "http://127.0.0.1:9999/");
+    EXPECT_FALSE(GameServerApi::forThisRun().isOffline());
     options.server.reset();
     LaunchOptions::setCurrent(options);
+    // The build names no server unless it is configured with one.
     EXPECT_EQ(GameServerApi::forThisRun().getBaseUrl(), MOFUTA_GAME_SERVER_URL);
+    EXPECT_EQ(GameServerApi::forThisRun().isOffline(), std::string(MOFUTA_GAME_SERVER_URL).empty());
+    EXPECT_EQ(GameServerApi("").appIdRequest().url, "zabbo/get_app_id.php");
     LaunchOptions::setCurrent(before);
 }
 

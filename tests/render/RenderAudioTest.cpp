@@ -74,3 +74,14 @@ TEST(RenderAudioTest, SilentBackendRecordsWhatWouldHaveSounded) {
     audio.setBackgroundMusicVolume(1);
     FileUtils::getInstance().setSearchPaths({});
 }
+
+TEST(RenderAudioTest, TheSilentRecordKeepsOnlyTheLatestCalls) {
+    // A long session without a sound device must not grow: the oldest calls make room.
+    SilentAudioBackend silent;
+    const size_t played = SilentAudioBackend::kCallsKept + 5;
+    for (size_t i = 0; i < played; ++i)
+        silent.playEffect("se" + std::to_string(i) + ".mp3", "", false);
+    ASSERT_EQ(silent.getCalls().size(), SilentAudioBackend::kCallsKept);
+    EXPECT_EQ(silent.getCalls().front().file, "se5.mp3");
+    EXPECT_EQ(silent.getCalls().back().file, "se" + std::to_string(played - 1) + ".mp3");
+}

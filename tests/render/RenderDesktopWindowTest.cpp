@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <time.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
@@ -12,6 +16,7 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/View.h"
 #include "host/DesktopWindow.h"
+#include "host/PushedSdlEvents.h"
 
 using namespace engine;
 
@@ -41,50 +46,54 @@ class RecordingApp : public Application {
         return true;
     }
     void applicationDidEnterBackground() override { ++backgroundEntries; }
+    void applicationWillEnterForeground() override { ++foregroundEntries; }
 
     std::vector<Vec2> began, moved, ended;
     int backPresses = 0;
     int backgroundEntries = 0;
+    int foregroundEntries = 0;
 };
 
-void pushMouse(Uint32 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
+void forgetTheGame() {
+    Director::getInstance().reset();
+    Director::getInstance().setView(nullptr);
+    AutoreleasePool::getInstance().clear();
 }
 
-void pushKey(SDL_Keycode code) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.keysym.sym = code;
-    SDL_PushEvent(&event);
+// Runs `app` in a 320 × 568 window without a display or a sound device, after `prepare` has
+// hooked into the window; answers the loop's exit status (-1 when no window opened).
+int runInWindow(RecordingApp& app, WindowRendering rendering,
+                const std::function<void(DesktopWindow&)>& prepare) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    forgetTheGame();
+    int status = -1;
+    {
+        DesktopWindow window;
+        std::string error;
+        EXPECT_TRUE(window.open("test", Size(320, 568), rendering, error)) << error;
+        if (window.getSdlWindow() != nullptr && window.getRenderer() != nullptr) {
+            prepare(window);
+            status = window.run(app);
+        }
+    }
+    forgetTheGame();
+    return status;
+}
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace
 
 TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackground) {
-    // A window without a display; no sound device.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Director::getInstance().reset();
-    Director::getInstance().setView(nullptr);
     RecordingApp app;
-    {
-        DesktopWindow window;
-        std::string error;
-        ASSERT_TRUE(window.open("test", Size(320, 568), error)) << error;
-        int frame = 0;
-        std::vector<SDL_Keycode> rawKeys;
+    int frame = 0;
+    std::vector<SDL_Keycode> rawKeys;
+    int status = runInWindow(app, WindowRendering::Automatic, [&](DesktopWindow& window) {
         window.addKeyCallback([&](const SDL_KeyboardEvent& key) {
             rawKeys.push_back(key.keysym.sym);
             return key.keysym.sym == SDLK_LEFT;  // used by the hook, not the game
@@ -96,9 +105,9 @@ TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackgr
                 pushMouse(SDL_MOUSEMOTION, 110, 458);
                 pushMouse(SDL_MOUSEBUTTONUP, 120, 448);
                 pushMouse(SDL_MOUSEMOTION, 150, 400);  // no button: no finger
-                pushKey(SDLK_ESCAPE);
-                pushKey(SDLK_BACKSPACE);
-                pushKey(SDLK_LEFT);
+                pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+                pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+                pushKey(SDL_KEYDOWN, SDLK_LEFT);
             } else if (frame == 3) {
                 // The window is made larger: the design area follows at 0.75 scale.
                 SDL_SetWindowSize(window.getSdlWindow(), 480, 852);
@@ -106,14 +115,12 @@ TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackgr
                 pushMouse(SDL_MOUSEBUTTONDOWN, 150, 702);
                 pushMouse(SDL_MOUSEBUTTONUP, 150, 702);
             } else if (frame == 5) {
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                SDL_PushEvent(&quit);
+                pushQuit();
             }
         });
-        EXPECT_EQ(window.run(app), 0);
-        EXPECT_EQ(rawKeys, (std::vector<SDL_Keycode>{SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_LEFT}));
-    }
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(rawKeys, (std::vector<SDL_Keycode>{SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_LEFT}));
     // 320 × 568 pixels show the 640 × 1136 design area at half size.
     ASSERT_EQ(app.began.size(), 2u);
     EXPECT_EQ(app.began[0], Vec2(200, 200));
@@ -124,7 +131,67 @@ TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackgr
     EXPECT_EQ(app.ended[0], Vec2(240, 240));
     EXPECT_EQ(app.backPresses, 2);
     EXPECT_EQ(app.backgroundEntries, 1);
-    Director::getInstance().reset();
-    Director::getInstance().setView(nullptr);
-    AutoreleasePool::getInstance().clear();
+}
+
+TEST(RenderDesktopWindowTest, AMinimisedWindowSleepsWithoutFramesUntilItIsRestored) {
+    RecordingApp app;
+    constexpr auto kAway = std::chrono::milliseconds(150);
+    std::thread restorer;
+    double cpuAtMinimise = 0;
+    double cpuAway = -1;
+    std::chrono::steady_clock::duration wallAway{};
+    std::chrono::steady_clock::time_point minimisedAt;
+    int frame = 0;
+    int status = runInWindow(app, WindowRendering::Automatic, [&](DesktopWindow& window) {
+        window.addFrameCallback([&](double) {
+            ++frame;
+            if (frame == 2) {
+                // Minimised; the desktop gives the window back a while later.
+                pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+                minimisedAt = std::chrono::steady_clock::now();
+                cpuAtMinimise = threadCpuSeconds();
+                restorer = std::thread([kAway] {
+                    std::this_thread::sleep_for(kAway);
+                    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+                });
+            } else if (frame == 3) {
+                cpuAway = threadCpuSeconds() - cpuAtMinimise;
+                wallAway = std::chrono::steady_clock::now() - minimisedAt;
+                pushQuit();
+            }
+        });
+    });
+    restorer.join();
+    EXPECT_EQ(status, 0);
+    // No frame ran while away: the next one came only after the restore.
+    EXPECT_EQ(frame, 3);
+    EXPECT_GE(wallAway, kAway);
+    // The loop slept rather than spun: a few milliseconds of work at most for 150 ms away.
+    EXPECT_LT(cpuAway, 0.03) << "seconds of processor time while minimised";
+    // Away and back, then away again on closing.
+    EXPECT_EQ(app.foregroundEntries, 1);
+    EXPECT_EQ(app.backgroundEntries, 2);
+}
+
+TEST(RenderDesktopWindowTest, AHiddenWindowGoesToTheBackgroundAndCanBeClosedThere) {
+    RecordingApp app;
+    std::thread closer;
+    int frame = 0;
+    int status = runInWindow(app, WindowRendering::Software, [&](DesktopWindow& window) {
+        window.addFrameCallback([&](double) {
+            if (++frame != 2) return;
+            SDL_HideWindow(window.getSdlWindow());
+            // Shown again by a stray event while SDL still has it hidden: not back yet.
+            pushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+            closer = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                pushQuit();
+            });
+        });
+    });
+    closer.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(frame, 2);
+    EXPECT_EQ(app.backgroundEntries, 1);  // closing in the background saves no second time
+    EXPECT_EQ(app.foregroundEntries, 0);
 }

@@ -219,4 +219,22 @@ TEST(UiNumberFormatTest, FillsNumberPlacesAndNeverReadsPastTheNumbersGiven) {
     }
 }
 
+TEST(UiNumberFormatTest, FillsTenthsPlacesWithOneDecimalAndLeavesOtherPlaces) {
+    struct Case {
+        std::string text;
+        int tenths;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"+%.1f%%", 3, "+0.3%"},
+        {"rate +%.1f%%", 1000, "rate +100.0%"},
+        {"%.1f and %.1f", 25, "2.5 and "},
+        {"%d %.2f %.1", 5, "%d %.2f %.1"},
+        {"none", 7, "none"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberFormat::formatTenths(c.text, c.tenths), c.expected) << c.text;
+    }
+}
+
 }  // namespace

@@ -35,6 +35,10 @@ const char* const kPictures[] = {
     "howto/howto_field_exp02.png",
     "item/weapon01.png",
     "item/protector01.png",
+    "system/collection_enemy_frame01.png",
+    "system/collection_enemy_comment_bg01.png",
+    "enemy/police01.png",
+    "enemy/police01_justice.png",
 };
 
 engine::Color4B pictureColour(size_t index) {

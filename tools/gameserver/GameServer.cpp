@@ -58,6 +58,9 @@ int GameServer::start(const std::string& host, int port) {
         isStopping_ = false;
     }
     server_ = std::make_unique<httplib::Server>();
+    // One request a connection: a connection the game keeps open for its next request would
+    // hold stop() up until the keep-alive time-out.
+    server_->set_keep_alive_max_count(1);
     route();
     host_ = host;
     port_ = port == 0 ? server_->bind_to_any_port(host)
@@ -110,6 +113,11 @@ void GameServer::setNewestVersion(const std::string& version) {
 void GameServer::addPicture(const std::string& name, std::string bytes) {
     std::lock_guard lock(mutex_);
     pictures_[name] = std::move(bytes);
+}
+
+void GameServer::setAnswerDelay(std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    answerDelay_ = delay;
 }
 
 std::vector<ReceivedRequest> GameServer::getReceivedRequests() const {
@@ -178,11 +186,13 @@ void GameServer::answer(Endpoint endpoint, const httplib::Request& request,
                         httplib::Response& response) {
     record(request);
     GameServerReply reply;
+    std::chrono::milliseconds delay;
     {
         std::lock_guard lock(mutex_);
         reply = replyFor(endpoint);
+        delay = answerDelay_ + reply.delay;
     }
-    if (!waitUnlessStopping(reply.delay)) {
+    if (!waitUnlessStopping(delay)) {
         response.status = 503;
         return;
     }
@@ -192,6 +202,15 @@ void GameServer::answer(Endpoint endpoint, const httplib::Request& request,
 
 void GameServer::answerPicture(const httplib::Request& request, httplib::Response& response) {
     record(request);
+    std::chrono::milliseconds delay;
+    {
+        std::lock_guard lock(mutex_);
+        delay = answerDelay_;
+    }
+    if (!waitUnlessStopping(delay)) {
+        response.status = 503;
+        return;
+    }
     const std::string name = request.matches[1];
     std::lock_guard lock(mutex_);
     const auto picture = pictures_.find(name);

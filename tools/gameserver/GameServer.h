@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -51,6 +52,9 @@ class GameServer {
     void setNewestVersion(const std::string& version);
     // A picture served under "zabbo/<name>".
     void addPicture(const std::string& name, std::string bytes);
+    // How long every answer (replies and pictures) waits before it goes out, on top of a set
+    // reply's own delay: a slow server, to try out what the game does meanwhile.
+    void setAnswerDelay(std::chrono::milliseconds delay);
 
     std::vector<ReceivedRequest> getReceivedRequests() const;
     // Called on the server's threads with each request as it arrives.
@@ -84,6 +88,7 @@ class GameServer {
     std::map<Endpoint, GameServerReply> replies_;
     std::string newestVersion_ = "1.0.0";
     std::map<std::string, std::string> pictures_;
+    std::chrono::milliseconds answerDelay_{0};
     std::vector<ReceivedRequest> received_;
     std::function<void(const ReceivedRequest&)> requestListener_;
     int issuedAppIds_ = 0;

@@ -2,10 +2,11 @@
 // played and tried out without the real server.
 //
 //   gameserver [--host ADDRESS] [--port N] [--replies FILE] [--pictures DIR]
-//              [--newest-version VERSION]
+//              [--newest-version VERSION] [--delay-ms N]
 //
 // Then start the game with --server http://ADDRESS:PORT/.
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -21,12 +22,13 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: gameserver [--host ADDRESS] [--port N] [--replies FILE] [--pictures DIR]\n"
-    "                  [--newest-version VERSION]\n"
+    "                  [--newest-version VERSION] [--delay-ms N]\n"
     "  --host            address to listen on (127.0.0.1)\n"
     "  --port            port to listen on, 0 for any free one (8765)\n"
     "  --replies         JSON file of replies by endpoint (see replies.example.json)\n"
     "  --pictures        folder of decoration pictures, served under zabbo/<path in folder>\n"
-    "  --newest-version  the version the version check announces (1.0.0)\n";
+    "  --newest-version  the version the version check announces (1.0.0)\n"
+    "  --delay-ms        wait N ms before every answer, pictures too (0)\n";
 
 struct Options {
     std::string host = "127.0.0.1";
@@ -34,6 +36,7 @@ struct Options {
     std::string repliesFile;
     std::string picturesDir;
     std::string newestVersion;
+    int delayMs = 0;
 };
 
 // Reads the options; answers what is wrong, or empty.
@@ -57,6 +60,12 @@ std::string readOptions(int argc, char** argv, Options& options) {
             options.picturesDir = value;
         } else if (name == "--newest-version") {
             options.newestVersion = value;
+        } else if (name == "--delay-ms") {
+            std::istringstream in(value);
+            if (!(in >> options.delayMs) || !in.eof() || options.delayMs < 0 ||
+                options.delayMs > 60000) {
+                return "not a delay of 0 to 60000 ms: " + value;
+            }
         } else {
             return "unknown option " + name;
         }
@@ -117,6 +126,7 @@ std::string configure(const Options& options, GameServer& server) {
     if (!options.newestVersion.empty()) {
         server.setNewestVersion(options.newestVersion);
     }
+    server.setAnswerDelay(std::chrono::milliseconds(options.delayMs));
     return "";
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioCall.h"
+#include "engine/base/BoundedLog.h"
 
 namespace engine {
 
-// Plays nothing and remembers every call, so that headless runs and tests can tell what
-// would have sounded. Music counts as playing from play (or resume) until pause or stop.
+// Plays nothing and remembers the latest calls, so that headless runs and tests can tell what
+// would have sounded; the record keeps the last kCallsKept, so that a long session without a
+// sound device does not grow. Music counts as playing from play (or resume) until pause or
+// stop.
 class SilentAudioBackend : public AudioBackend {
   public:
-    const std::vector<AudioCall>& getCalls() const { return calls_; }
+    static constexpr size_t kCallsKept = 1024;
+
+    const BoundedLog<AudioCall>& getCalls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 
     void preloadMusic(const std::string& name, const std::string& path) override;
@@ -30,7 +33,7 @@ class SilentAudioBackend : public AudioBackend {
     void record(AudioCall::Kind kind, const std::string& name, const std::string& path,
                 float volume, bool loop);
 
-    std::vector<AudioCall> calls_;
+    BoundedLog<AudioCall> calls_{kCallsKept};
     bool musicLoaded_ = false;
     bool musicPlaying_ = false;
     float musicVolume_ = 1;

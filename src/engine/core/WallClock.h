@@ -10,6 +10,7 @@ class WallClock {
   public:
     // The frame rate of the virtual clock's frames.
     static constexpr int kFramesPerSecond = 60;
+    static constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 
     static WallClock& getInstance();
 

@@ -8,6 +8,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/WallClock.h"
+#include "engine/headless/SessionObserver.h"
+#include "engine/network/HttpClient.h"
 #include "engine/render/View.h"
 
 namespace engine {
@@ -36,8 +38,13 @@ bool HeadlessRunner::launch(Application& app) {
 }
 
 void HeadlessRunner::stepFrame() {
+    // Transfers take real time while frames take almost none: the frame waits until every
+    // transfer under way has completed or timed out, so that its completion runs in this
+    // frame on any machine, idle or loaded. The virtual clock stands still meanwhile.
+    HttpClient::waitForTransfersInFlight();
     WallClock::getInstance().advanceFrame();
     Director::getInstance().stepFrame(kFrameSeconds);
+    if (observer_ != nullptr) observer_->onFrame();
 }
 
 void HeadlessRunner::stepFrames(int64_t count) {
@@ -49,6 +56,7 @@ void HeadlessRunner::advance(double seconds) {
 }
 
 void HeadlessRunner::touch(TouchPhase phase, const Vec2& point, int touchId) {
+    if (observer_ != nullptr) observer_->onTouch(phase, point);
     Director::getInstance().getEventDispatcher().handleTouch(phase, touchId, point);
 }
 
@@ -69,24 +77,29 @@ void HeadlessRunner::drag(const Vec2& from, const Vec2& to, double seconds) {
 }
 
 void HeadlessRunner::pressBack() {
+    if (observer_ != nullptr) observer_->onBackKey();
     Director::getInstance().getEventDispatcher().handleKey(KeyCode::Back);
 }
 
 void HeadlessRunner::scrollWheel(const Vec2& point, float notches) {
+    if (observer_ != nullptr) observer_->onMouseScroll(point, notches);
     Director::getInstance().getEventDispatcher().handleMouseScroll(point, notches);
 }
 
 void HeadlessRunner::moveClock(double seconds) {
+    if (observer_ != nullptr) observer_->onClockMoved(seconds);
     WallClock::getInstance().advance(seconds);
 }
 
 void HeadlessRunner::enterBackground() {
     inBackground_ = true;
+    if (observer_ != nullptr) observer_->onBackground();
     if (app_ != nullptr) app_->applicationDidEnterBackground();
 }
 
 void HeadlessRunner::enterForeground() {
     inBackground_ = false;
+    if (observer_ != nullptr) observer_->onForeground();
     if (app_ != nullptr) app_->applicationWillEnterForeground();
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Application;
+class SessionObserver;
 
 // Drives the game without a window or sound: fixed 1/60 s frames on the virtual wall clock,
 // input given in design points (origin bottom-left). Tests use it as a library:
@@ -22,9 +23,9 @@ class Application;
 //   runner.advance(1.0);                      // sixty frames
 //   ... look at Director::getInstance().getRunningScene() and the game's state ...
 //
-// Only one runner may live at a time. Destroying it drops the running scene, every listener
-// and everything scheduled, and puts the wall clock back on real time, so the next test
-// starts clean.
+// Network replies do not race the frames: see stepFrame(). Only one runner may live at a time.
+// Destroying it drops the running scene, every listener and everything scheduled, and puts the wall
+// clock back on real time, so the next test starts clean.
 class HeadlessRunner {
   public:
     static constexpr double kFrameSeconds = 1.0 / 60;
@@ -47,7 +48,9 @@ class HeadlessRunner {
     bool launch(Application& app);
 
     // One frame: the wall clock moves on 1/60 s, and the director steps (a stopped frame loop,
-    // as in the background, steps nothing).
+    // as in the background, steps nothing). While HTTP transfers are under way the frame first
+    // waits, in real time, until each has completed or timed out, and then runs their
+    // completions: a reply always arrives in the frame after its request went out.
     void stepFrame();
     void stepFrames(int64_t count);
     // As many whole frames as come nearest to `seconds`.
@@ -71,8 +74,12 @@ class HeadlessRunner {
     // The game ended itself (the director was told to end).
     bool hasEnded() const;
 
+    // Told of every frame and input from now on (not owned; nullptr: nobody).
+    void setObserver(SessionObserver* observer) { observer_ = observer; }
+
   private:
     Application* app_ = nullptr;
+    SessionObserver* observer_ = nullptr;
     bool inBackground_ = false;
 };
 

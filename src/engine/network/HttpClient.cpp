@@ -6,6 +6,8 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,38 +34,37 @@ void initialiseCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// What the body callback shares with the worker.
-struct Transfer {
-    std::string body;
-    size_t maxResponseBytes;
-    bool tooLarge = false;
-};
-
-size_t receiveBody(char* data, size_t size, size_t count, void* context) {
-    auto* transfer = static_cast<Transfer*>(context);
-    size_t bytes = size * count;
-    if (transfer->body.size() + bytes > transfer->maxResponseBytes) {
-        transfer->tooLarge = true;
-        return 0;  // aborts the transfer
-    }
-    transfer->body.append(data, bytes);
-    return bytes;
-}
-
 struct CurlHandleDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-struct MultiHandleDeleter {
-    void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
 };
 struct HeaderListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-// How often a waiting transfer looks at its read time-out and at shutdown.
-constexpr int kPollMilliseconds = 50;
+using Clock = std::chrono::steady_clock;
 
-enum class Outcome { Finished, ReadTimedOut, Stopped };
+// How often the worker looks at the read time-outs while transfers run, and how long it
+// sleeps when none runs (a new request or shutdown wakes it at once).
+constexpr int kPollMilliseconds = 50;
+constexpr int kIdlePollMilliseconds = 1000;
+
+// Transfers of every client between send() and the hand-over of their completion. Never
+// destroyed: clients living in static storage still count down at exit.
+struct InFlight {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int count = 0;
+};
+InFlight& inFlight() {
+    static InFlight* counter = new InFlight;
+    return *counter;
+}
+void countInFlight(int change) {
+    InFlight& counter = inFlight();
+    std::lock_guard<std::mutex> lock(counter.mutex);
+    counter.count += change;
+    if (counter.count == 0) counter.idle.notify_all();
+}
 
 // Bytes moved so far in either direction, headers included.
 curl_off_t bytesMoved(CURL* curl) {
@@ -75,52 +76,133 @@ curl_off_t bytesMoved(CURL* curl) {
     return down + up + headers;
 }
 
-// Drives one transfer to its end. libcurl has no read time-out of its own (its low-speed
-// check averages over seconds), so the worker watches for silence itself. These are real
-// seconds on a steady clock: network waits do not follow the game's (possibly virtual) clock.
-Outcome runTransfer(CURLM* multi, CURL* curl, double readTimeoutSeconds,
-                    const std::atomic<bool>& stopping, CURLcode& result) {
-    using Clock = std::chrono::steady_clock;
-    const auto readTimeout = std::chrono::duration<double>(readTimeoutSeconds);
-    std::optional<Clock::time_point> lastActivity;
-    curl_off_t lastBytes = -1;
-    int running = 1;
-    curl_multi_add_handle(multi, curl);
-    Outcome outcome = Outcome::Finished;
-    while (running > 0) {
-        curl_multi_perform(multi, &running);
-        if (running == 0) break;
-        if (stopping) {
-            outcome = Outcome::Stopped;
-            break;
-        }
-        // The read clock starts once connected (TLS handshake included: that is the connect
-        // time-out's), when the request is about to go out.
-        curl_off_t connected = 0;
-        curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &connected);
-        if (connected > 0) {
-            curl_off_t bytes = bytesMoved(curl);
-            if (bytes != lastBytes || !lastActivity) {
-                lastBytes = bytes;
-                lastActivity = Clock::now();
-            } else if (Clock::now() - *lastActivity > readTimeout) {
-                outcome = Outcome::ReadTimedOut;
-                break;
-            }
-        }
-        curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+}  // namespace
+
+// One request on its way through the worker's multi handle: the easy handle with what its
+// callbacks fill, and the watch on its read time-out.
+class HttpClient::Transfer {
+  public:
+    Transfer(CURLM* multi, Job job) : multi_(multi), job_(std::move(job)) {}
+    ~Transfer() {
+        if (added_) curl_multi_remove_handle(multi_, handle_.get());
     }
-    result = CURLE_OK;
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-        if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
-            result = message->data.result;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    // Sets the transfer up and adds it to the multi handle; false when libcurl could not.
+    bool start();
+    CURL* handle() const { return handle_.get(); }
+    // libcurl has no read time-out of its own (its low-speed check averages over seconds), so
+    // the worker watches for silence itself. These are real seconds on a steady clock: network
+    // waits do not follow the game's (possibly virtual) clock. The read clock starts once
+    // connected (TLS handshake included: that is the connect time-out's), when the request is
+    // about to go out.
+    bool hasReadTimedOut(Clock::time_point now);
+
+    // The response of a transfer that libcurl ended with `result`.
+    HttpResponse finished(CURLcode result);
+    HttpResponse failed(std::string errorText) const;
+    Completion takeCompletion() { return std::move(job_.completion); }
+    const HttpRequest& request() const { return job_.request; }
+
+  private:
+    // libcurl's body callback; `context` is the transfer.
+    static size_t receiveBody(char* data, size_t size, size_t count, void* context);
+
+    CURLM* multi_;
+    Job job_;
+    std::unique_ptr<CURL, CurlHandleDeleter> handle_;
+    std::unique_ptr<curl_slist, HeaderListDeleter> headers_;
+    bool added_ = false;
+    std::string body_;
+    bool tooLarge_ = false;
+    char errorBuffer_[CURL_ERROR_SIZE] = {};
+    std::optional<Clock::time_point> lastActivity_;
+    curl_off_t lastBytes_ = -1;
+};
+
+size_t HttpClient::Transfer::receiveBody(char* data, size_t size, size_t count, void* context) {
+    auto* transfer = static_cast<Transfer*>(context);
+    size_t bytes = size * count;
+    if (transfer->body_.size() + bytes > transfer->job_.maxResponseBytes) {
+        transfer->tooLarge_ = true;
+        return 0;  // aborts the transfer
     }
-    curl_multi_remove_handle(multi, curl);
-    return outcome;
+    transfer->body_.append(data, bytes);
+    return bytes;
 }
 
-}  // namespace
+bool HttpClient::Transfer::start() {
+    handle_.reset(curl_easy_init());
+    if (!handle_ || multi_ == nullptr) return false;
+    CURL* curl = handle_.get();
+    const HttpRequest& request = job_.request;
+    for (const std::string& line : request.headers) {
+        headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "mofuta/" MOFUTA_VERSION_NAME);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers_.get());
+    if (request.method == HttpRequest::Method::Post) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.body.size()));
+    } else {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(std::ceil(*request.connectTimeoutSeconds * 1000)));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(job_.maxResponseBytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receiveBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    added_ = curl_multi_add_handle(multi_, curl) == CURLM_OK;
+    return added_;
+}
+
+bool HttpClient::Transfer::hasReadTimedOut(Clock::time_point now) {
+    curl_off_t connected = 0;
+    curl_easy_getinfo(handle_.get(), CURLINFO_PRETRANSFER_TIME_T, &connected);
+    if (connected <= 0) return false;
+    curl_off_t bytes = bytesMoved(handle_.get());
+    if (bytes != lastBytes_ || !lastActivity_) {
+        lastBytes_ = bytes;
+        lastActivity_ = now;
+        return false;
+    }
+    return now - *lastActivity_ > std::chrono::duration<double>(*job_.request.readTimeoutSeconds);
+}
+
+HttpResponse HttpClient::Transfer::failed(std::string errorText) const {
+    HttpResponse response;
+    response.tag = job_.request.tag;
+    response.errorText = std::move(errorText);
+    if (handle_) curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &response.statusCode);
+    return response;
+}
+
+HttpResponse HttpClient::Transfer::finished(CURLcode result) {
+    HttpResponse response = failed("");
+    if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+        response.errorText =
+            "response larger than " + std::to_string(job_.maxResponseBytes) + " bytes";
+    } else if (result != CURLE_OK) {
+        response.errorText = errorBuffer_[0] != '\0' ? errorBuffer_ : curl_easy_strerror(result);
+    } else if (response.statusCode < 200 || response.statusCode > 299) {
+        response.errorText = "HTTP status " + std::to_string(response.statusCode);
+        response.body = std::move(body_);
+    } else {
+        response.succeeded = true;
+        response.body = std::move(body_);
+    }
+    return response;
+}
 
 HttpClient& HttpClient::getInstance() {
     static HttpClient client;
@@ -136,17 +218,22 @@ HttpClient::HttpClient()
 
 HttpClient::HttpClient(MainThreadDispatch dispatch) : dispatch_(std::move(dispatch)) {
     initialiseCurlOnce();
+    multi_ = curl_multi_init();
     worker_ = std::thread([this] { runWorker(); });
 }
 
 HttpClient::~HttpClient() {
+    size_t dropped = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
+        dropped = jobs_.size();
         jobs_.clear();
     }
-    wakeWorker_.notify_all();
+    countInFlight(-static_cast<int>(dropped));
+    if (multi_ != nullptr) curl_multi_wakeup(static_cast<CURLM*>(multi_));
     worker_.join();
+    if (multi_ != nullptr) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void HttpClient::send(HttpRequest request, Completion completion) {
@@ -159,11 +246,24 @@ void HttpClient::send(HttpRequest request, Completion completion) {
         complete(std::move(completion), std::move(response));
         return;
     }
+    countInFlight(+1);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back(Job{std::move(request), std::move(completion), maxResponseBytes_});
     }
-    wakeWorker_.notify_one();
+    if (multi_ != nullptr) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+int HttpClient::transfersInFlight() {
+    InFlight& counter = inFlight();
+    std::lock_guard<std::mutex> lock(counter.mutex);
+    return counter.count;
+}
+
+void HttpClient::waitForTransfersInFlight() {
+    InFlight& counter = inFlight();
+    std::unique_lock<std::mutex> lock(counter.mutex);
+    counter.idle.wait(lock, [&counter] { return counter.count <= 0; });
 }
 
 void HttpClient::complete(Completion completion, HttpResponse response) {
@@ -172,88 +272,56 @@ void HttpClient::complete(Completion completion, HttpResponse response) {
     });
 }
 
-void HttpClient::runWorker() {
-    std::unique_ptr<CURLM, MultiHandleDeleter> multi(curl_multi_init());
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wakeWorker_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        HttpResponse response = perform(multi.get(), job);
-        // A transfer cut short by shutdown reports to no one.
-        if (stopping_) return;
-        complete(std::move(job.completion), std::move(response));
-    }
+std::deque<HttpClient::Job> HttpClient::takeJobs() {
+    std::deque<Job> taken;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!stopping_) taken.swap(jobs_);
+    return taken;
 }
 
-HttpResponse HttpClient::perform(void* multi, const Job& job) {
-    const HttpRequest& request = job.request;
-    HttpResponse response;
-    response.tag = request.tag;
-
-    std::unique_ptr<CURL, CurlHandleDeleter> handle(curl_easy_init());
-    if (!handle || multi == nullptr) {
-        response.errorText = "could not start a transfer";
-        return response;
+void HttpClient::runWorker() {
+    auto* multi = static_cast<CURLM*>(multi_);
+    std::map<CURL*, std::unique_ptr<Transfer>> running;
+    // Hands the outcome over unless the client is stopping: a transfer cut short by shutdown
+    // reports to no one.
+    auto finish = [this](Transfer& transfer, HttpResponse response) {
+        if (!stopping_) complete(transfer.takeCompletion(), std::move(response));
+        countInFlight(-1);
+    };
+    while (!stopping_) {
+        for (Job& job : takeJobs()) {
+            auto transfer = std::make_unique<Transfer>(multi, std::move(job));
+            if (!transfer->start()) {
+                finish(*transfer, transfer->failed("could not start a transfer"));
+                continue;
+            }
+            CURL* handle = transfer->handle();
+            running.emplace(handle, std::move(transfer));
+        }
+        int stillRunning = 0;
+        curl_multi_perform(multi, &stillRunning);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            auto done = running.find(message->easy_handle);
+            if (message->msg != CURLMSG_DONE || done == running.end()) continue;
+            finish(*done->second, done->second->finished(message->data.result));
+            running.erase(done);
+        }
+        const Clock::time_point now = Clock::now();
+        for (auto it = running.begin(); it != running.end();) {
+            Transfer& transfer = *it->second;
+            if (transfer.hasReadTimedOut(now)) {
+                const double seconds = *transfer.request().readTimeoutSeconds;
+                finish(transfer, transfer.failed("no data for " + std::to_string(seconds) + " s"));
+                it = running.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        curl_multi_poll(multi, nullptr, 0,
+                        running.empty() ? kIdlePollMilliseconds : kPollMilliseconds, nullptr);
     }
-    CURL* curl = handle.get();
-    Transfer transfer{{}, job.maxResponseBytes, false};
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-
-    std::unique_ptr<curl_slist, HeaderListDeleter> headers;
-    for (const std::string& line : request.headers) {
-        headers.reset(curl_slist_append(headers.release(), line.c_str()));
-    }
-
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "mofuta/" MOFUTA_VERSION_NAME);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    if (request.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(request.body.size()));
-    } else {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    }
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(std::ceil(*request.connectTimeoutSeconds * 1000)));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(job.maxResponseBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receiveBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-
-    CURLcode result = CURLE_OK;
-    Outcome outcome = runTransfer(static_cast<CURLM*>(multi), curl, *request.readTimeoutSeconds,
-                                  stopping_, result);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
-
-    if (outcome == Outcome::Stopped) {
-        response.errorText = "stopped";
-    } else if (outcome == Outcome::ReadTimedOut) {
-        response.errorText = "no data for " + std::to_string(*request.readTimeoutSeconds) + " s";
-    } else if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
-        response.errorText =
-            "response larger than " + std::to_string(job.maxResponseBytes) + " bytes";
-    } else if (result != CURLE_OK) {
-        response.errorText = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(result);
-    } else if (response.statusCode < 200 || response.statusCode > 299) {
-        response.errorText = "HTTP status " + std::to_string(response.statusCode);
-        response.body = std::move(transfer.body);
-    } else {
-        response.succeeded = true;
-        response.body = std::move(transfer.body);
-    }
-    return response;
+    countInFlight(-static_cast<int>(running.size()));
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -13,11 +12,12 @@
 
 namespace engine {
 
-// Performs HTTP and HTTPS transfers (certificates checked) one after another on its own worker
-// thread and hands every completion to the main thread, where the frame loop runs it.
-// Addresses that are not http or https fail at once, without touching the network. A response
-// body above the size cap fails rather than filling memory. Destroying the client stops the
-// transfer in progress; requests still waiting and their completions are dropped.
+// Performs HTTP and HTTPS transfers (certificates checked), several at once, on its own worker
+// thread and hands every completion to the main thread, where the frame loop runs it; a slow
+// transfer holds up no other. Addresses that are not http or https fail at once, without
+// touching the network. A response body above the size cap fails rather than filling memory.
+// Destroying the client stops the transfers in progress; their completions and those of
+// requests still waiting are dropped.
 class HttpClient {
   public:
     using Completion = std::function<void(const HttpResponse&)>;
@@ -46,16 +46,25 @@ class HttpClient {
     // client is destroyed first.
     void send(HttpRequest request, Completion completion);
 
+    // Transfers of every client that went to the network and whose completion has not yet
+    // been handed to the main thread (or dropped).
+    static int transfersInFlight();
+    // Blocks until transfersInFlight() is 0: every transfer sent so far has completed or
+    // timed out, and its completion waits in the main thread's queue. Each transfer ends
+    // within its own time-outs, so this waits no longer than those.
+    static void waitForTransfersInFlight();
+
   private:
     struct Job {
         HttpRequest request;
         Completion completion;
         size_t maxResponseBytes;
     };
+    class Transfer;
 
     void runWorker();
-    // `multi` is the worker's libcurl multi handle.
-    HttpResponse perform(void* multi, const Job& job);
+    // Jobs queued since the last call, or nothing when the client is stopping.
+    std::deque<Job> takeJobs();
     void complete(Completion completion, HttpResponse response);
 
     MainThreadDispatch dispatch_;
@@ -63,8 +72,10 @@ class HttpClient {
     double readTimeoutSeconds_ = kDefaultTimeoutSeconds;
     size_t maxResponseBytes_ = kDefaultMaxResponseBytes;
 
+    // The worker's libcurl multi handle; made before the worker starts so that send() can
+    // wake it.
+    void* multi_ = nullptr;
     std::mutex mutex_;
-    std::condition_variable wakeWorker_;
     std::deque<Job> jobs_;
     std::atomic<bool> stopping_ = false;
     std::thread worker_;

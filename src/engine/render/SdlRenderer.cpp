@@ -1,9 +1,12 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "engine/render/Texture2D.h"
 #include "engine/render/View.h"
@@ -33,13 +36,52 @@ bool nearlyZero(float v) {
     return std::fabs(v) < 1e-5f;
 }
 
+// OpenGL that the processor draws (Mesa's llvmpipe and softpipe, the older swrast, as on a
+// machine without a graphics card or under a virtual display).
+bool drawsOpenGlInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    if (SDL_GL_GetCurrentContext() == nullptr) return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    if (name == nullptr) return false;
+    const std::string text = reinterpret_cast<const char*>(name);
+    for (const char* rasterizer : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (text.find(rasterizer) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// SDL's own software renderer, putting its pixels on the window directly rather than through
+// an OpenGL texture (which would bring the software OpenGL back).
+SDL_Renderer* createWindowSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, std::string& error) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, WindowRendering how,
+                                                          std::string& note, std::string& error) {
+    SDL_Renderer* renderer = nullptr;
+    if (how != WindowRendering::Software) {
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer == nullptr && how == WindowRendering::Accelerated) {
+            note = std::string("no accelerated renderer (") + SDL_GetError() +
+                   "); drawing in software";
+        }
+        if (renderer != nullptr && how == WindowRendering::Automatic &&
+            drawsOpenGlInSoftware(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
     bool accelerated = renderer != nullptr;
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) renderer = createWindowSoftwareRenderer(window);
     if (renderer == nullptr) {
         error = SDL_GetError();
         return nullptr;
@@ -105,9 +147,9 @@ void SdlRenderer::fitToView(const View& view) {
                      view.getDesignResolutionSize().height);
 }
 
-bool SdlRenderer::hasVsync() const {
+const char* SdlRenderer::getDriverName() const {
     SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
 }
 
 int SdlRenderer::getTargetWidth() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/WindowRendering.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -18,13 +19,16 @@ namespace engine {
 
 class View;
 
-// Draws through an SDL renderer: a window's (accelerated when the machine has it, software
-// otherwise) or a software one over a surface in memory (headless frames, render textures).
-// Design points are mapped onto the target's pixels by a viewport and a scale.
+// Draws through an SDL renderer: a window's (see WindowRendering) or a software one over a
+// surface in memory (headless frames, render textures). Design points are mapped onto the
+// target's pixels by a viewport and a scale.
 class SdlRenderer : public Renderer {
   public:
-    // Nothing, with `error` set, when the window has no usable renderer.
-    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, std::string& error);
+    // Nothing, with `error` set, when the window has no usable renderer. An accelerated
+    // renderer asked for where the machine has none falls back to software, saying so in
+    // `note`.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, WindowRendering how,
+                                                        std::string& note, std::string& error);
     // A transparent surface of the given pixels; one design point per pixel until mapped.
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
     ~SdlRenderer() override;
@@ -46,8 +50,8 @@ class SdlRenderer : public Renderer {
     int getTargetWidth() const;
     int getTargetHeight() const;
     bool isAccelerated() const { return accelerated_; }
-    // present() waits for the display's refresh.
-    bool hasVsync() const;
+    // SDL's name of the renderer in use ("software", "opengl", ...).
+    const char* getDriverName() const;
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
 
     void fillPolygon(const Vec2* points, int count, const Color4B& color) override;

@@ -37,7 +37,7 @@ void FieldEnemyDetailView::dispEnemyDetail(const FieldObjData* object) {
 
     addTextLine(LocalizedString("FieldEnemyDtlENameHd", ""), kTextColour, engine::Vec2(310, 410),
                 kFontSize, kTextWidth);
-    addTextLine(enemy->name, kTextColour, engine::Vec2(320, 380), kFontSize, kTextWidth);
+    addTextLine(enemy->localizedName(), kTextColour, engine::Vec2(320, 380), kFontSize, kTextWidth);
     addTextLine(NumberFormat::format(LocalizedString("FieldEnemyDtlELevel", ""), {level}),
                 kTextColour, engine::Vec2(310, 330), kFontSize, kTextWidth);
     addTextLine(NumberFormat::format(LocalizedString("FieldEnemyDtlNeedPt", ""),

@@ -51,7 +51,7 @@ void FieldEventMainLayer::loadEvent(const std::string& id) {
             addChild(sprite, kActorTag, kActorTag);
             sprites.push_back(sprite);
         }
-        for (const std::string& line : event->commentLines) {
+        for (const std::string& line : event->localizedCommentLines()) {
             const std::vector<std::string> pieces = DuvUtils::split(line, ";");
             lineDurations.push_back(pieces.empty() ? 0 : std::atoi(pieces[0].c_str()));
             lineTexts.push_back(pieces.size() > 1 ? pieces[1] : "");

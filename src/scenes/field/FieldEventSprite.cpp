@@ -41,8 +41,9 @@ void FieldEventSprite::initView(MofutaEventObject* actor) {
     face->setPosition(0, 0);
     addChild(face, 1, kFaceTag);
 
-    engine::Label* name = engine::Label::createWithTTF(
-        actor->name, kNameFont, kNameFontSize, engine::Size(), engine::TextHAlignment::Center);
+    engine::Label* name =
+        engine::Label::createWithTTF(actor->localizedName(), kNameFont, kNameFontSize,
+                                     engine::Size(), engine::TextHAlignment::Center);
     name->setTextColor(engine::Color4B(255, 255, 255, 255));
     name->setAnchorPoint({0.5f, 0});
     name->setPosition(size.width / 2, size.height);

@@ -25,7 +25,7 @@ void putComment(engine::Node* field, const std::string& text) {
 }
 
 std::string withItemName(const char* key, const ItemData& item) {
-    return DuvUtils::replaceAll(LocalizedString(key, ""), "%s", item.name);
+    return DuvUtils::replaceAll(LocalizedString(key, ""), "%s", item.localizedName());
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ FieldObjPlaceLayer* FieldMainLayer::getPlaceLayer() const {
     return static_cast<FieldObjPlaceLayer*>(getChildByTag(kTagPlaceLayer));
 }
 
-void FieldMainLayer::checkAction() {
-    getPlaceLayer()->checkAction();
+void FieldMainLayer::checkAction(bool lifetimesRun) {
+    getPlaceLayer()->checkAction(lifetimesRun);
 }
 
 FieldObjIconView* FieldMainLayer::createFieldCenterObjIcon(FieldObjData* object) {

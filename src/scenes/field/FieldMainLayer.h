@@ -16,7 +16,7 @@ class FieldMainLayer : public engine::Layer {
     ENGINE_CREATE_FUNC(FieldMainLayer)
 
     bool initView();
-    void checkAction();
+    void checkAction(bool lifetimesRun = true);
     FieldObjIconView* createFieldCenterObjIcon(FieldObjData* object);
     FieldObjIconView* createFieldObjIcon(FieldObjData* object);
     FieldObjIconView* checkTouchPosition(const engine::Vec2& worldPoint);

@@ -47,13 +47,13 @@ bool FieldObjIconView::initView(FieldObjData* object) {
     return true;
 }
 
-void FieldObjIconView::checkAction() {
+void FieldObjIconView::checkAction(bool ages) {
     if (iconKind_ == kKindCenter) {
         stepCenterBob();
         return;
     }
     stepObjectFrames();
-    ++aliveCount_;
+    if (ages) ++aliveCount_;
 }
 
 void FieldObjIconView::stepObjectFrames() {

@@ -27,8 +27,9 @@ class FieldObjIconView : public engine::Layer {
     int getIconKind() const { return iconKind_; }
     FieldObjData* getObjData() const { return objData_; }
 
-    // One control step of the animation; an object icon also ages by one step.
-    void checkAction();
+    // One control step of the animation. An object icon also ages by one step when `ages`:
+    // its lifetime runs only while the player can see and reach the field.
+    void checkAction(bool ages = true);
     // An enemy, sub-enemy or family member that has stayed past its lifetime.
     bool isDeleteTarget() const;
     void startTupEffect();

@@ -61,11 +61,11 @@ FieldObjIconView* FieldObjPlaceLayer::getCenterIcon() const {
     return static_cast<FieldObjIconView*>(getChildByTag(kTagCenterIcon));
 }
 
-void FieldObjPlaceLayer::checkAction() {
+void FieldObjPlaceLayer::checkAction(bool lifetimesRun) {
     if (FieldObjIconView* center = getCenterIcon()) center->checkAction();
     for (size_t i = 0; i < icons_.size();) {
         FieldObjIconView* icon = icons_[i];
-        icon->checkAction();
+        icon->checkAction(lifetimesRun);
         if (icon->isDeleteTarget()) {
             removeFieldObjIcon(icon);
         } else {

@@ -25,7 +25,8 @@ class FieldObjPlaceLayer : public engine::Layer {
     FieldObjIconView* createFieldCenterObjIcon(FieldObjData* object);
     FieldObjIconView* createFieldObjIcon(FieldObjData* object);
     // Steps the centre figure and every icon; icons past their lifetime leave with their record.
-    void checkAction();
+    // With `lifetimesRun` false (something covers the field) the icons animate but do not age.
+    void checkAction(bool lifetimesRun = true);
     // `worldPoint` in world design points; the icon under it, or nullptr.
     FieldObjIconView* checkTouchPosition(const engine::Vec2& worldPoint);
     // Takes the icon off the map and has the field delete its record.

@@ -30,6 +30,7 @@
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
 #include "save/VolatileData.h"
+#include "scenes/battle/GameScene.h"
 #include "scenes/field/FieldBattleEntry.h"
 #include "scenes/field/FieldBgLayer.h"
 #include "scenes/field/FieldDecoration.h"
@@ -238,7 +239,9 @@ void FieldScene::putNewComment(const std::string& text) {
 }
 
 void FieldScene::checkFieldObjAction() {
-    getMainLayer()->checkAction();
+    // Visitors leave after so many steps of play: a page the player is reading, or the story
+    // that points at them, must not use their time up.
+    getMainLayer()->checkAction(!isFieldCovered());
 }
 
 void FieldScene::checkInterval() {
@@ -512,9 +515,16 @@ void FieldScene::changeToSubGameScene() {
         dispErrModal(kErrStaminaShort);
         return;
     }
+    // The battle takes over the stamina; the object stays on the field until it is beaten.
+    FieldObjData* tapped = selectedIcon->getObjData();
     selectedIcon->startTupEffect();
+    engine::AudioEngine::getInstance().stopBackgroundMusic();
     playEffect(kSceneChangeSound);
-    stayOnField();
+    ManageControllerNativeBridge::changeToGameViewController();
+    GameScene* battle = GameScene::create();
+    battle->initScene(0, stageData, {tapped});
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, battle));
 }
 
 void FieldScene::stayOnField() {

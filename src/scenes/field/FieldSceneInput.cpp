@@ -128,6 +128,16 @@ bool FieldScene::isErrDialogShown() const {
     return dialog != nullptr && dialog->isVisible();
 }
 
+bool FieldScene::isFieldCovered() const {
+    if (isEventPlaying) return true;
+    for (int tag : {kTagHowto, kTagEnemyDetail, kTagParamUp, kTagErrDialog, kTagAdConfirm,
+                    kTagPrizeGet, kTagVersionDialog}) {
+        const engine::Node* cover = getChildByTag(tag);
+        if (cover != nullptr && cover->isVisible()) return true;
+    }
+    return false;
+}
+
 void FieldScene::dispHowtoLayer(const std::string& id) {
     const std::string picture = id == "4"   ? "howto/howto_field_exp01.png"
                                 : id == "5" ? "howto/howto_field_exp02.png"

@@ -35,10 +35,10 @@ void PrizeCollectionView::initView(const GamePrizeData* prize, bool achieved, in
                        : index % 2 == 0 ? "system/collection_prize_cell_bg01.png"
                                         : "system/collection_prize_cell_bg02.png";
     addChild(StretchedSprite::createAt(cell, getContentSize()), kBackgroundTag, kBackgroundTag);
-    addChild(textLabel(prize->title, 28, engine::Size(420, 60), engine::Color4B(0, 0, 0, 255),
-                       engine::Vec2(154, 200)),
+    addChild(textLabel(prize->localizedTitle(), 28, engine::Size(420, 60),
+                       engine::Color4B(0, 0, 0, 255), engine::Vec2(154, 200)),
              kTitleTag, kTitleTag);
-    addChild(textLabel(prize->rewardText, 20, engine::Size(420, 32),
+    addChild(textLabel(prize->localizedRewardText(), 20, engine::Size(420, 32),
                        engine::Color4B(60, 60, 60, 255), engine::Vec2(24, 52)),
              kRewardTag, kRewardTag);
     addChild(StretchedSprite::createAt(achieved ? "system/collection_prize_reached01.png"

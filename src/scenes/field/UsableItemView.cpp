@@ -37,7 +37,7 @@ void UsableItemView::initView(const ItemData* item, int count) {
     addChild(countLabel, kCountTag, kCountTag);
 
     engine::Label* effect = engine::Label::createWithTTF(
-        item->effectLabel, kFont, 18, engine::Size(), engine::TextHAlignment::Center);
+        item->localizedEffectLabel(), kFont, 18, engine::Size(), engine::TextHAlignment::Center);
     effect->setTextColor(engine::Color4B(200, 60, 120, 220));
     effect->setAnchorPoint({0.5f, 0});
     effect->setPosition(size.width * 0.5f, size.height * 1.02f);

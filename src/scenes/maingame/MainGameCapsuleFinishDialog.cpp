@@ -69,8 +69,8 @@ void MainGameCapsuleFinishDialog::addRareColleCard(const CapsuleResultData* card
     spinning->setPosition(kCardX, cardY);
     addChild(spinning, kCardViewTag, kCardViewTag);
 
-    const std::string title =
-        NumberFormat::formatWords(LocalizedString("MainGameCapsuleResult1", "%s"), {card->name});
+    const std::string title = NumberFormat::formatWords(
+        LocalizedString("MainGameCapsuleResult1", "%s"), {card->localizedName()});
     engine::Label* result = engine::Label::createWithTTF(title, kDefaultFont, 28, engine::Size(),
                                                          engine::TextHAlignment::Center);
     result->setTextColor(engine::Color4B(60, 60, 60, 255));

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "ui/NumberFormat.h"
+#include "ui/PartsReveal.h"
 #include "ui/StretchedSprite.h"
 #include "util/LocalizedString.h"
 
@@ -128,13 +127,9 @@ void MainGameFinishDialog::showTally(const std::vector<DustFrame>& frames, int c
 }
 
 void MainGameFinishDialog::startPartsDisplay() {
-    std::vector<engine::FiniteTimeAction*> steps;
-    for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
-        steps.push_back(engine::DelayTime::create(kPartIntervalSeconds));
-        steps.push_back(engine::CallFunc::create([this, i] { partsAppear(i); }));
-    }
-    steps.push_back(engine::CallFunc::create([this] { finishPartsAppear(); }));
-    runAction(engine::Sequence::create(steps));
+    runAction(PartsReveal::create(
+        static_cast<int>(parts.size()), kPartIntervalSeconds, [this](int i) { partsAppear(i); },
+        [this] { finishPartsAppear(); }));
 }
 
 void MainGameFinishDialog::partsAppear(int index) {

@@ -1,8 +1,6 @@
 #include "scenes/maingame/MainGameMainLayer.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "data/GameTargetData.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -14,7 +12,6 @@
 namespace {
 
 constexpr float kRadius = MainGamePanorama::kRadiusF;
-constexpr double kFullTurn = MainGamePanorama::kFullTurn;
 
 }  // namespace
 
@@ -45,62 +42,27 @@ void MainGameMainLayer::initTargetData(const std::vector<GamePosition*>& positio
 
 void MainGameMainLayer::updateDustBoxInitPosition(float heading) {
     for (MainGameTargetObject* box : targets_) {
-        float angle = box->angle + heading;
-        if (angle >= 6.28) angle = static_cast<float>(angle - 6.28);
-        if (angle == 0) angle = 0.1f;
-        box->angle = angle;
+        box->angle = MainGamePanorama::angleFromFirstHeading(box->angle, heading);
     }
 }
 
 void MainGameMainLayer::updateTargetViews(float viewAngle) {
     const float width = getContentSize().width;
-    const float halfView = std::atan2(width * 0.5f, kRadius);
-    const double limit = kFullTurn - halfView;
     for (MainGameTargetObject* box : targets_) {
         const GameTargetData& target = *box->target;
-        const float halfWidth =
-            std::atan2(static_cast<float>(static_cast<int>(target.viewWidth * 0.5)), kRadius);
-        if (!isTargetExistsInRange(viewAngle, halfView, box->angle + halfWidth,
-                                   box->angle - halfWidth)) {
+        const auto place = MainGamePanorama::project(viewAngle, width, box->angle, target.viewWidth,
+                                                     target.baseY, box->distance);
+        if (!place) {
             removeTargetView(box);
             continue;
         }
-
-        // Near the seam both angles are taken on the same side of 0.
-        float seenView = viewAngle;
-        float seenBox = box->angle;
-        if (viewAngle > limit) {
-            seenView = static_cast<float>(viewAngle - kFullTurn);
-            if (box->angle > limit) seenBox = static_cast<float>(box->angle - kFullTurn);
-        } else if (viewAngle < halfView && box->angle > limit) {
-            seenBox = static_cast<float>(box->angle - kFullTurn);
-        }
-
-        const int chord =
-            std::abs(static_cast<int>(2 * kRadius * std::sin((seenBox - seenView) * 0.5)));
-        bool drawnLeft = seenBox >= seenView;
-        if (viewAngle > limit && kFullTurn - 2 * halfView < box->angle && box->angle < viewAngle) {
-            drawnLeft = false;
-        }
-        const int x = static_cast<int>(drawnLeft ? width * 0.5f - chord : width * 0.5f + chord);
-
-        const int base = target.baseY;
-        const int y = base > 279 ? base + static_cast<int>((kRadius - box->distance) * 0.2)
-                                 : base + static_cast<int>((box->distance - kRadius) * 0.14);
-        updateTargetViewOnPosition(box, x, y, box->distance);
+        updateTargetViewOnPosition(box, place->x, place->y, box->distance);
     }
 }
 
 bool MainGameMainLayer::isTargetExistsInRange(float viewAngle, float halfView, float rightEdge,
                                               float leftEdge) {
-    const double limit = kFullTurn - halfView;
-    const float x = viewAngle > limit ? static_cast<float>(viewAngle - kFullTurn) : viewAngle;
-    const float low = x - halfView;
-    const float high = x + halfView;
-    const float right = rightEdge > limit ? static_cast<float>(rightEdge - kFullTurn) : rightEdge;
-    const float left = leftEdge > limit ? static_cast<float>(leftEdge - kFullTurn) : leftEdge;
-    return (low <= right && right < high) || (low <= left && left < high) ||
-           (left <= high && high < right) || (left <= low && low < right);
+    return MainGamePanorama::isInView(viewAngle, halfView, rightEdge, leftEdge);
 }
 
 void MainGameMainLayer::updateTargetViewOnPosition(MainGameTargetObject* box, int x, int y,

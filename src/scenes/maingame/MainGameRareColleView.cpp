@@ -29,7 +29,7 @@ void MainGameRareColleView::initView(const CapsuleResultData* shownCard) {
     addChild(image, kPictureTag, kPictureTag);
 
     engine::Label* name =
-        engine::Label::createWithTTF(card->name, ModalLayer::kDefaultFont, 16,
+        engine::Label::createWithTTF(card->localizedName(), ModalLayer::kDefaultFont, 16,
                                      engine::Size(size.width, 22), engine::TextHAlignment::Center);
     name->setTextColor(engine::Color4B(60, 60, 60, 255));
     name->setAnchorPoint({0.5f, 1});

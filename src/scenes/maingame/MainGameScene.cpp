@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "app/GameApp.h"
 #include "bridges/GyroSensorNativeBridge.h"
@@ -223,9 +224,9 @@ void MainGameScene::onExitTransitionDidStart() {
 
 void MainGameScene::updateGyroParams(float /*x*/, float /*y*/, float heading) {
     // The host may count whole turns into the heading; a value that is no angle is ignored.
-    if (!std::isfinite(heading)) return;
-    const double angle = std::fmod(static_cast<double>(heading), MainGamePanorama::kFullTurn);
-    viewAngle = static_cast<float>(angle < 0 ? angle + MainGamePanorama::kFullTurn : angle);
+    const std::optional<float> angle = MainGamePanorama::viewAngleFromHeading(heading);
+    if (!angle) return;
+    viewAngle = *angle;
     if (isGyroReceived) return;
     isGyroReceived = true;
     getMainLayer()->updateDustBoxInitPosition(viewAngle);
@@ -236,11 +237,7 @@ MainGameMainLayer* MainGameScene::getMainLayer() const {
 }
 
 void MainGameScene::actionCtrl(float /*dt*/) {
-    constexpr double kFullTurn = MainGamePanorama::kFullTurn;
-    if (viewAngle > kFullTurn) viewAngle = static_cast<float>(viewAngle - kFullTurn);
-    if (viewAngle < -kFullTurn) viewAngle = static_cast<float>(viewAngle + kFullTurn);
-    const float angle = viewAngle < 0 ? static_cast<float>(viewAngle + kFullTurn) : viewAngle;
-    updateMainViewByRotation(angle);
+    updateMainViewByRotation(MainGamePanorama::stepViewAngle(viewAngle));
     getMainLayer()->checkTargetAction();
     updateCommentViews();
     checkYellCharaView();
@@ -262,9 +259,7 @@ void MainGameScene::gameResume() {
 }
 
 void MainGameScene::updateMainViewByRotation(float angle) {
-    constexpr int kCircumference = MainGamePanorama::kCircumference;
-    viewOffset = static_cast<int>(viewAngle / MainGamePanorama::kFullTurn * kCircumference);
-    if (viewOffset < 0) viewOffset = static_cast<int>(viewOffset + 5120.0);
+    viewOffset = MainGamePanorama::viewOffsetOf(viewAngle);
     getMainLayer()->updateTargetViews(angle);
     if (isCleared) return;
     dustAction(viewOffset);
@@ -284,16 +279,7 @@ void MainGameScene::dustAction(int offset) {
         if (worldX < 0) worldX += kCircumference;
         view->worldX = static_cast<int>(worldX);
 
-        // The offset from the view centre, measured across the seam when the two sides
-        // stand on either side of it.
-        int d = offset - view->worldX;
-        const bool offsetNearStart = 0 <= offset && offset <= screenWidth;
-        if (offsetNearStart && view->worldX > kCircumference - screenWidth) {
-            d = offset + (kCircumference - view->worldX);
-        } else if (!offsetNearStart && kCircumference - screenWidth <= offset &&
-                   offset < kCircumference && 0 <= view->worldX && view->worldX <= screenWidth) {
-            d = -(kCircumference - offset) - view->worldX;
-        }
+        const int d = MainGamePanorama::distanceFromView(offset, view->worldX, screenWidth);
 
         if (view->progress >= view->progressStep + MainGamePanorama::kRadius) {
             removeDustView(view);
@@ -345,7 +331,7 @@ int MainGameScene::checkResultType(const GameDustData* dust, const GameTargetDat
 
 void MainGameScene::successTarget(const GameDustData* dust) {
     pointGet(dust);
-    const std::string name = dust->name;
+    const std::string name = dust->localizedName();
     addCommentViewWithDelay(
         NumberFormat::formatWords(LocalizedString("MainGameSuccessDlgMsg1", ""), {name}), 0.1f);
     char amount[32];
@@ -402,8 +388,8 @@ void MainGameScene::showMistakeEventViews(const GameDustData* /*dust*/, const Ga
     mark->setPosition(320 - mark->getContentSize().width * 0.5f, 400);
     mark->appearAction();
     getYellChara()->changeToNgState();
-    putYellCharaComment(
-        NumberFormat::formatWords(LocalizedString("MainGameMistakeYellCmnt1", ""), {box->name}));
+    putYellCharaComment(NumberFormat::formatWords(LocalizedString("MainGameMistakeYellCmnt1", ""),
+                                                  {box->localizedName()}));
     runAction(
         engine::Sequence::create({engine::DelayTime::create(1.5f),
                                   engine::CallFunc::create([this] { delayedNextChallenge(); })}));
@@ -445,15 +431,15 @@ void MainGameScene::dustAppearAction(const GameDustData* dust) {
         static_cast<int>(std::count_if(gameObjs.begin(), gameObjs.end(),
                                        [](const FieldObjData* obj) { return !obj->deleteFlg; })));
     getDustCount()->appearAction();
-    putYellCharaComment(
-        NumberFormat::formatWords(LocalizedString("MainGameDustNameTxt1", ""), {dust->name}));
+    putYellCharaComment(NumberFormat::formatWords(LocalizedString("MainGameDustNameTxt1", ""),
+                                                  {dust->localizedName()}));
     if (dust->dustType == kDustTypeCapsule) {
         showCapsuleParticle({kDustRestX, kDustRestY});
         playEffect("sound/se_game_uchide01.mp3");
     }
     if (const GameTargetData* box = app().mainData->getGameTargetDataByDustType(dust->dustType)) {
-        const std::string intro =
-            NumberFormat::formatWords(LocalizedString("MainGameDustIntro", ""), {box->name});
+        const std::string intro = NumberFormat::formatWords(
+            LocalizedString("MainGameDustIntro", ""), {box->localizedName()});
         putYellCharaComment(intro);
         refreshYellMessage({intro});
     }
@@ -575,15 +561,11 @@ void MainGameScene::showCapsuleParticle(const engine::Vec2& point) {
 
 void MainGameScene::removeProcessedFieldObjs() {
     if (stageData == nullptr) return;
-    std::vector<FieldObjData*>& fieldObjs = stageData->Objs;
     for (const FieldObjData* obj : gameObjs) {
         // The capsule never stood on the field.
-        if (!obj->deleteFlg || dustOf(obj)->dustType == kDustTypeCapsule) continue;
-        auto match = std::find_if(fieldObjs.begin(), fieldObjs.end(),
-                                  [obj](const FieldObjData* f) { return f->id == obj->id; });
-        if (match == fieldObjs.end()) continue;
-        delete *match;
-        fieldObjs.erase(match);
+        if (obj->deleteFlg && dustOf(obj)->dustType != kDustTypeCapsule) {
+            stageData->removeFieldObjById(obj->id);
+        }
     }
 }
 

@@ -16,13 +16,13 @@
 #include "scenes/maingame/MainGameScene.h"
 #include "scenes/maingame/MainGameYellCharaView.h"
 #include "ui/GameHeaderLayer.h"
+#include "ui/GamePanelLayout.h"
 #include "ui/GameStatusLayer.h"
 #include "ui/HowtoDispLayer.h"
 #include "ui/MainGameCommentPasteLayer.h"
 
 namespace {
 
-constexpr int kScreenKindShort = 2;
 // Comment bubbles live eight control steps at ten steps a second.
 constexpr int kCommentLifetime = 8;
 constexpr int kCommentRate = 10;
@@ -38,36 +38,6 @@ const engine::Vec2 kDustCountPlace{360, 120};
 // Idle lines are drawn every this many control steps.
 constexpr int kYellCycle = 20;
 
-struct PanelRect {
-    float x, y, width, height;
-};
-
-// Where the panels stand: the 640 x 854 screen has less room above the ring.
-struct PanelLayout {
-    PanelRect header;
-    PanelRect status;
-    float commentY;
-    float commentHeight;
-    float panelScale;
-};
-constexpr PanelLayout kShortLayout{{0, 608, 640, 220}, {210, 610, 320, 100}, 340, 340, 0.65f};
-constexpr PanelLayout kTallLayout{{0, 816, 640, 220}, {320, 820, 320, 100}, 600, 480, 1.0f};
-
-const PanelLayout& layoutFor(int screenKind) {
-    return screenKind == kScreenKindShort ? kShortLayout : kTallLayout;
-}
-
-template <class Panel>
-Panel* placedPanel(const PanelRect& rect, float scale) {
-    Panel* panel = Panel::create();
-    panel->setAnchorPoint({0, 0});
-    panel->setContentSize({rect.width, rect.height});
-    panel->setPosition(rect.x, rect.y);
-    panel->setScale(scale);
-    panel->initView();
-    return panel;
-}
-
 GameApp& app() {
     return *GameApp::getInstance();
 }
@@ -81,18 +51,19 @@ const char* howtoPicture(const std::string& howtoId) {
 }  // namespace
 
 void MainGameScene::addCommentFeed() {
-    const PanelLayout& layout = layoutFor(screenKind);
-    MainGameCommentPasteLayer* feed = placedPanel<MainGameCommentPasteLayer>(
+    const GamePanelLayout& layout = GamePanelLayout::forScreenKind(screenKind);
+    MainGameCommentPasteLayer* feed = GamePanelLayout::place<MainGameCommentPasteLayer>(
         {0, layout.commentY, getContentSize().width, layout.commentHeight}, 1.0f);
     addChild(feed, kCommentFeedTag, kCommentFeedTag);
 }
 
 void MainGameScene::addPanels() {
-    const PanelLayout& layout = layoutFor(screenKind);
-    GameHeaderLayer* header = placedPanel<GameHeaderLayer>(layout.header, layout.panelScale);
+    const GamePanelLayout& layout = GamePanelLayout::forScreenKind(screenKind);
+    GameHeaderLayer* header =
+        GamePanelLayout::place<GameHeaderLayer>(layout.header, layout.panelScale);
     header->setCoinNumber(app().saveData->syscoinNum);
     addChild(header, kHeaderTag, kHeaderTag);
-    addChild(placedPanel<GameStatusLayer>(layout.status, layout.panelScale), kStatusTag,
+    addChild(GamePanelLayout::place<GameStatusLayer>(layout.status, layout.panelScale), kStatusTag,
              kStatusTag);
 }
 
@@ -148,29 +119,13 @@ void MainGameScene::putYellCharaComment(const std::string& text) {
 }
 
 void MainGameScene::refreshYellMessage(const std::vector<std::string>& lines) {
-    yellLines = app().mainData->zabboComments;
+    yellLines = app().mainData->localizedZabboComments();
     yellLines.insert(yellLines.end(), lines.begin(), lines.end());
 }
 
 void MainGameScene::dispHowtoLayer(const std::string& howtoId) {
-    if (auto* page = static_cast<HowtoDispLayer*>(getChildByTag(kHowtoTag))) {
-        page->updateView(howtoPicture(howtoId), howtoId);
-        return;
-    }
-    HowtoDispLayer* page = HowtoDispLayer::create();
-    page->setAnchorPoint({0, 0});
-    const engine::Size& size = getContentSize();
-    if (screenKind == kScreenKindShort) {
-        page->setContentSize({640, size.height});
-        page->setPosition(0, 0);
-    } else {
-        page->setContentSize({768, 1136});
-        page->setPosition(static_cast<float>(static_cast<int>((size.width - 768) / 2)), 0);
-    }
-    page->initView(howtoPicture(howtoId), howtoId);
-    page->setDelegate(this);
-    addChild(page, kHowtoTag, kHowtoTag);
-    page->appearAction();
+    HowtoDispLayer::showInGameScene(this, kHowtoTag, screenKind, howtoPicture(howtoId), howtoId,
+                                    this);
 }
 
 void MainGameScene::HowtoDispLayerOnTupped(const std::string& howtoId) {
@@ -178,10 +133,7 @@ void MainGameScene::HowtoDispLayerOnTupped(const std::string& howtoId) {
         dispHowtoLayer("1");
         app().saveData->finishedHowto.insert({"0", "1"});
     } else if (howtoId == "1") {
-        if (auto* page = static_cast<HowtoDispLayer*>(getChildByTag(kHowtoTag))) {
-            page->disappearAction();
-            page->removeFromParent();
-        }
+        HowtoDispLayer::removeFromScene(this, kHowtoTag);
         gameResume();
     }
 }

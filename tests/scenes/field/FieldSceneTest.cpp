@@ -307,6 +307,47 @@ TEST(FieldSceneArea, WithoutAnAreaTheHeaderSaysSoAndTheDialogReturnsEveryTwelveS
     EXPECT_EQ(name->getString(), "目黒区");
 }
 
+TEST(FieldSceneObjects, AnEnemysHundredStepsCountOnlyWhileTheFieldIsInPlay) {
+    struct Cover {
+        const char* name;
+        void (*show)(FieldScene*);
+        void (*hide)(FieldScene*);
+    };
+    const Cover covers[] = {
+        {"how-to page", [](FieldScene* f) { f->dispHowtoLayer("4"); },
+         [](FieldScene* f) { f->HowtoDispLayerOnTupped("4"); }},
+        {"error dialog", [](FieldScene* f) { f->dispErrModal(FieldScene::kErrStaminaShort); },
+         [](FieldScene* f) {
+             static_cast<ModalLayer*>(f->getChildByTag(FieldScene::kTagErrDialog))
+                 ->disappearAction();
+         }},
+        {"story event", [](FieldScene* f) { ASSERT_TRUE(f->showEvent("ev06", 0)); },
+         [](FieldScene* f) { f->FieldEventMainLayerFinishEvent("ev06"); }},
+    };
+    for (const Cover& cover : covers) {
+        FieldTestWorld world;
+        world.skipStory();
+        world.save().availableEventIDList.insert("ev06");
+        FieldScene* field = world.enterField(world.stage());
+        world.runner.advance(0.05);
+        field->removeFieldAllObjs();
+        field->putNewFieldObject(1, 2, "e01");
+        ASSERT_EQ(countOfType(*world.stage(), 2), 1) << cover.name;
+        FieldObjIconView* icon = iconsOf(field).front();
+
+        cover.show(field);
+        world.runner.advance(30);
+        EXPECT_EQ(icon->getAliveCount(), 0) << cover.name;
+        ASSERT_EQ(countOfType(*world.stage(), 2), 1) << cover.name;
+
+        cover.hide(field);
+        world.runner.advance(9.5);
+        EXPECT_EQ(countOfType(*world.stage(), 2), 1) << cover.name;
+        world.runner.advance(1.0);
+        EXPECT_EQ(countOfType(*world.stage(), 2), 0) << cover.name;
+    }
+}
+
 TEST(FieldSceneStory, TheEndOfAnEventPutsItsEnemyOnAClearedField) {
     const std::pair<const char*, const char*> cases[] = {{"ev03", "a01"}, {"ev04", "e01"}};
     for (const auto& [event, enemy] : cases) {

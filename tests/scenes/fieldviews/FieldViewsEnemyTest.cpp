@@ -98,7 +98,7 @@ TEST_F(FieldViewsEnemy, DetailShowsOnlyTheLatestEnemy) {
         if (child->getTag() == ModalLayer::kImageTag) ++pictures;
     }
     const std::vector<std::string> expected = {
-        LocalizedString("FieldEnemyDtlENameHd", ""), "不良中学生",
+        LocalizedString("FieldEnemyDtlENameHd", ""), "Junior High Delinquent",
         NumberFormat::format(LocalizedString("FieldEnemyDtlELevel", ""), {4}),
         NumberFormat::format(LocalizedString("FieldEnemyDtlNeedPt", ""),
                              {FieldBattleEntry::requiredStamina(pupil)})};

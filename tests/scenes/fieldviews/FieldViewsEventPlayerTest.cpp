@@ -88,7 +88,7 @@ TEST_F(FieldViewsEventPlayer, FirstVisitEventCountsAsSeenAtOnceAndStartsBehindTh
     // About one more second until the first line: 1.0 s of delay plus the player's 1.0 s.
     const int frames = framesUntilFirstLine();
     EXPECT_NEAR(frames, 57, 2);
-    EXPECT_NE(world.player()->getShownText().find("ええ天気"), std::string::npos);
+    EXPECT_NE(world.player()->getShownText().find("lovely day"), std::string::npos);
 }
 
 TEST_F(FieldViewsEventPlayer, LineStaysItsDurationPlusOneTickAndATapCutsItShort) {

@@ -90,7 +90,7 @@ TEST_F(FieldViewsItem, RecoveryRaisesStaminaAndUsesOneButNotAtFullStamina) {
     EXPECT_EQ(world.save().staminaCurrentPoint, 65);
     EXPECT_EQ(count("i1"), 0);
     EXPECT_EQ(viewOf("i1")->getCountText(), "0");
-    EXPECT_NE(lastComment().find("やきとり"), std::string::npos);
+    EXPECT_NE(lastComment().find("Yakitori"), std::string::npos);
 
     use("i1");  // none left: nothing happens
     EXPECT_EQ(world.save().staminaCurrentPoint, 65);

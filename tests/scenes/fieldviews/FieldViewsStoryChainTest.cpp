@@ -20,6 +20,14 @@ void tapThrough(FieldTestWorld& world, Done done) {
     }
 }
 
+// Ids are unique within a stage: a later object of the same kind has another.
+bool onField(FieldTestWorld& world, int objectId) {
+    for (const FieldObjData* object : world.stage()->Objs) {
+        if (object->id == objectId) return true;
+    }
+    return false;
+}
+
 TEST(FieldViewsStoryChain, ThePolicemansChaseLeadsIntoTheGermsStoryAndItsEnemy) {
     FieldTestWorld world;
     SaveData& save = world.save();
@@ -49,6 +57,23 @@ TEST(FieldViewsStoryChain, ThePolicemansChaseLeadsIntoTheGermsStoryAndItsEnemy) 
     EXPECT_FALSE(field->isEventPlayingNow());
     ASSERT_EQ(world.stage()->Objs.size(), 1u);
     EXPECT_EQ(world.stage()->Objs.front()->gameObject->serialId, "a01");
+    const int germ = world.stage()->Objs.front()->id;
+
+    // The how-to page that points at the germ may be read as long as the player likes.
+    engine::Node* page = field->getChildByTag(FieldScene::kTagHowto);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    world.runner.advance(60);
+    EXPECT_TRUE(onField(world, germ));
+
+    // Once the page is closed the germ's hundred steps of play begin.
+    world.runner.tap({320, 700});
+    world.runner.advance(0.1);
+    EXPECT_EQ(field->getChildByTag(FieldScene::kTagHowto), nullptr);
+    world.runner.advance(9.5);
+    EXPECT_TRUE(onField(world, germ));
+    world.runner.advance(1.0);
+    EXPECT_FALSE(onField(world, germ));
 }
 
 }  // namespace

@@ -52,9 +52,10 @@ TEST(MainGameGuidance, ANewPlayerReadsBothHowtoPagesBeforeTheGameRuns) {
 TEST(MainGameGuidance, AnOfferedPieceIsNamedAndItsBoxJoinsTheCheeringLines) {
     MainGameTestWorld world;
     MainGameScene* game = world.startGame(world.putDust("d03"));
-    const std::string intro = "This one goes in the 燃えるゴミ bin!";
-    EXPECT_EQ(bubbleTexts(*game), (std::vector<std::string>{"Look, some litter: 紙くず!", intro}));
-    std::vector<std::string> lines = world.master().zabboComments;
+    const std::string intro = "This one goes in the burnables bin!";
+    EXPECT_EQ(bubbleTexts(*game),
+              (std::vector<std::string>{"Look, some litter: Scrap paper!", intro}));
+    std::vector<std::string> lines = world.master().zabboCommentsEn;
     lines.push_back(intro);
     EXPECT_EQ(game->getYellLines(), lines);
 }

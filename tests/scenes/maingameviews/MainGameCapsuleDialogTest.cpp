@@ -44,7 +44,7 @@ TEST_F(MainGameViewsCapsuleDialog, ANewCardFliesInFlashesAndShowsWithItsMarkAndF
         static_cast<MainGameRareColleView*>(part(MainGameCapsuleFinishDialog::kRareColleViewTag));
     EXPECT_EQ(panel->getCard(), card);
     auto* title = static_cast<engine::Label*>(part(MainGameCapsuleFinishDialog::kResultLabelTag));
-    EXPECT_NE(title->getString().find(card->name), std::string::npos) << title->getString();
+    EXPECT_NE(title->getString().find(card->nameEn), std::string::npos) << title->getString();
 
     // On its way: taps are swallowed and nothing is revealed.
     stage.seconds(1.0);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Vec2.h"
+#include "engine/input/TouchPhase.h"
+
+namespace engine {
+
+// Told of everything that drives a run from outside, in the order it happens: each frame
+// stepped, each touch, back press and wheel turn given to the game, each move of the wall clock and each
+// trip to the background. Whoever drives the frames (the headless runner, the desktop window)
+// tells it; a session recorder writes it down so that the run can be replayed.
+class SessionObserver {
+  public:
+    virtual ~SessionObserver() = default;
+
+    virtual void onFrame() = 0;
+    virtual void onTouch(TouchPhase phase, const Vec2& point) = 0;
+    virtual void onBackKey() = 0;
+    // A mouse wheel turned by `notches` over `point` (a phone has no wheel).
+    virtual void onMouseScroll(const Vec2& point, float notches) = 0;
+    virtual void onClockMoved(double seconds) = 0;
+    virtual void onBackground() = 0;
+    virtual void onForeground() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "host/GameProgram.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+
+int runGameProgram(const std::string& arguments, std::string& output) {
+    const std::string command = std::string(MOFUTA_BINARY_DIR) + "/mofuta " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int raw = pclose(pipe);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}

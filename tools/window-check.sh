@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Measures the game's window from outside on a virtual display (Xvfb, no graphics card): the
+# frames it shows a second (counted in front of SDL_RenderPresent) and the processor time it
+# and the display server use, while shown, while hidden (unmapped, as a minimised window
+# is) and when shown again. Extra arguments go to the game (e.g. --renderer accelerated).
+#   tools/window-check.sh [--seconds N] [GAME OPTIONS]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="${MOFUTA_BUILD_DIR:-$root/build}"
+seconds=5
+if [[ "${1:-}" == "--seconds" ]]; then
+    seconds=$2
+    shift 2
+fi
+work=$(mktemp -d /tmp/mofuta-window-check-XXXXXX)
+cc -shared -fPIC -O2 -o "$work/present_counter.so" "$root/tools/windowcheck/present_counter.c" -ldl
+
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+pids+=("$xvfb")
+for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+PRESENT_COUNTER_FILE="$work/frames" LD_PRELOAD="$work/present_counter.so" SDL_AUDIODRIVER=dummy \
+    "$build/mofuta" --data-dir "$work/data" --area "渋谷区" --server "http://127.0.0.1:9/" "$@" \
+    >"$work/game.log" 2>&1 &
+game=$!
+pids+=("$game")
+
+# Processor ticks (user + system) of a process so far.
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+frames() { od -An -t u8 -N 8 "$work/frames" 2>/dev/null | tr -d ' ' || echo 0; }
+hz=$(getconf CLK_TCK)
+
+measure() {
+    local label=$1 f0 g0 x0 t0 f1 g1 x1 t1
+    f0=$(frames); g0=$(ticks "$game"); x0=$(ticks "$xvfb"); t0=$(date +%s.%N)
+    sleep "$seconds"
+    f1=$(frames); g1=$(ticks "$game"); x1=$(ticks "$xvfb"); t1=$(date +%s.%N)
+    awk -v l="$label" -v f=$((f1 - f0)) -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v t0="$t0" \
+        -v t1="$t1" -v hz="$hz" 'BEGIN {
+            s = t1 - t0
+            printf "%-8s %6.1f frames/s   game %5.1f %% of a core   display server %5.1f %%\n",
+                   l, f / s, 100 * g / hz / s, 100 * x / hz / s }'
+}
+
+sleep 3  # start-up and the title's fade
+window=$(xdotool search --sync --onlyvisible --pid "$game" | head -1)
+measure "shown"
+xdotool windowunmap --sync "$window"
+sleep 0.5
+measure "hidden"
+xdotool windowmap --sync "$window"
+sleep 0.5
+measure "back"
+kill -TERM "$game"
+wait "$game" || true
+grep -v '^ALSA lib' "$work/game.log" || true
