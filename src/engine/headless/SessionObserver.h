@@ -6,8 +6,8 @@
 namespace engine {
 
 // Told of everything that drives a run from outside, in the order it happens: each frame
-// stepped, each touch, back press and wheel turn given to the game, each move of the wall clock and each
-// trip to the background. Whoever drives the frames (the headless runner, the desktop window)
+// stepped, each touch, back press and wheel turn given to the game, each move of the wall clock and
+// each trip to the background. Whoever drives the frames (the headless runner, the desktop window)
 // tells it; a session recorder writes it down so that the run can be replayed.
 class SessionObserver {
   public:
