@@ -1,12 +1,15 @@
 #include "app/GameApp.h"
 
+#include <iostream>
 #include <memory>
+#include <utility>
 
 #include "data/MainData.h"
 #include "data/ObjectLoader.h"
 #include "engine/core/Director.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/View.h"
 #include "host/BuildSettings.h"
 #include "host/ImobileSdkAds.h"
@@ -103,7 +106,23 @@ void GameApp::applicationWillEnterForeground() {
 }
 
 void GameApp::beforeFinishProcess() {
-    saveData->save();
+    saveGame();
+}
+
+bool GameApp::saveGame() {
+    if (saveData->save()) {
+        saveFailureUntold_ = false;
+        return true;
+    }
+    const engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    std::cerr << "mofuta: the game could not be saved to " << store.getFilePath() << " ("
+              << store.getLastWriteError() << "); it will try again at the next save\n";
+    saveFailureUntold_ = true;
+    return false;
+}
+
+bool GameApp::takeUntoldSaveFailure() {
+    return std::exchange(saveFailureUntold_, false);
 }
 
 void GameApp::onTupAdMobBanner() {

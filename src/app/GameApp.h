@@ -26,6 +26,12 @@ class GameApp : public engine::Application {
 
     // Writes the whole save data.
     void beforeFinishProcess();
+    // Writes the whole save data; false when it did not reach storage. A failure is written to
+    // standard error at once and stays untold to the player until a scene takes it; the next
+    // save tries again, and what was stored before stays as it was.
+    bool saveGame();
+    // True when a save failed since the last time a scene asked; asking clears it.
+    bool takeUntoldSaveFailure();
     // Taps on the host's AdMob ads; counted, saved with the next save.
     void onTupAdMobBanner();
     void onTupAdMobInterstitial();
@@ -35,4 +41,7 @@ class GameApp : public engine::Application {
     VolatileData* volatileData = nullptr;
     // The one channel to the game server; kept until the process ends.
     DuvNetWorker* netWorker = nullptr;
+
+  private:
+    bool saveFailureUntold_ = false;
 };

@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "data/MainData.h"
 #include "save/SaveData.h"
+#include "util/SaturatingInt.h"
 
 namespace {
 
@@ -32,21 +33,21 @@ int AppSysUtil::getEnemyLvByCondition(const EnemyData* enemy) {
 
 int AppSysUtil::getEnemyReqPointByCondition(const EnemyData* enemy, int level) {
     if (enemy->gameObjType == kSubEnemyType) return 1;
-    return level * 10 + enemy->reqPoint;
+    return SaturatingInt::add(SaturatingInt::multiply(level, 10), enemy->reqPoint);
 }
 
 int AppSysUtil::getEnemyHpByCondition(const EnemyData* enemy, int level) {
-    const int base = enemy->hp * level;
-    return static_cast<int>(static_cast<double>(base) * std::pow(kHpGrowth, level - 1) *
-                            static_cast<double>(level));
+    const int base = SaturatingInt::multiply(enemy->hp, level);
+    return SaturatingInt::fromDouble(static_cast<double>(base) * std::pow(kHpGrowth, level - 1) *
+                                     static_cast<double>(level));
 }
 
 int AppSysUtil::getEnemyAttackPtByCondition(const EnemyData* enemy, int level) {
-    return level * enemy->attackPoint;
+    return SaturatingInt::multiply(level, enemy->attackPoint);
 }
 
 int AppSysUtil::getEnemySysCoinByCondition(const EnemyData* enemy, int level) {
-    return level * 25 + enemy->syscoin;
+    return SaturatingInt::add(SaturatingInt::multiply(level, 25), enemy->syscoin);
 }
 
 int AppSysUtil::getCharaDamageByCondition(int attack) {
@@ -55,14 +56,14 @@ int AppSysUtil::getCharaDamageByCondition(int attack) {
     const double softened = (static_cast<double>(attack) * 0.5) *
                             static_cast<double>(static_cast<float>(guard) / 300.0f);
     const double bonus = static_cast<double>(attack / 15);
-    const int damage = static_cast<int>(blocked - softened + bonus);
+    const int damage = SaturatingInt::fromDouble(blocked - softened + bonus);
     return damage > 0 ? damage : 1;
 }
 
 int AppSysUtil::getShopPrice(const ShopItemData* shopItem, const UsableItem* owned) {
     const int itemType = shopItem->items.front()->itemType;
     if ((itemType == kWeaponItemType || itemType == kProtectorItemType) && owned != nullptr) {
-        return shopItem->price * (owned->count + 1);
+        return SaturatingInt::multiply(shopItem->price, SaturatingInt::add(owned->count, 1));
     }
     return shopItem->price;
 }

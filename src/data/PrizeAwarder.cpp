@@ -23,8 +23,8 @@ void PrizeAwarder::payReward(const GamePrizeData* prize) {
         }
     }
     if (prize->rewardHp > 0) {
-        save.staminaMaxPoint += prize->rewardHp;
-        save.staminaCurrentPoint += prize->rewardHp;
+        save.addStaminaMaxPoint(prize->rewardHp);
+        save.addCurrentStaminaPoint(prize->rewardHp);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <picojson.h>
 
+#include "engine/base/JsonNesting.h"
+
 namespace {
 
 // The item as a string map, or nothing when one of its members is not a string.
@@ -36,6 +38,10 @@ const picojson::value& member(const picojson::value& object, const std::string& 
 }  // namespace
 
 bool HttpResponseAnalyzer::analyzeListResponse(const std::string& text, ItemList& list) {
+    // Checked first: the parser recurses once per level.
+    if (!engine::JsonNesting::isWithin(text)) {
+        throw Error("the reply nests deeper than any reply of the server");
+    }
     picojson::value document;
     const std::string parseError = picojson::parse(document, text);
     if (!parseError.empty()) {

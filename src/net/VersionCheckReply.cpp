@@ -37,5 +37,8 @@ VersionCheckReply VersionCheckReply::read(const std::string& text) {
 }
 
 bool VersionCheckReply::isNewerThan(const std::string& appVersion) const {
-    return DuvUtils::convertToIntVer(appVersion) < DuvUtils::convertToIntVer(version);
+    // A version whose numbers do not fit is no newer version.
+    const std::optional<int> ours = DuvUtils::readIntVer(appVersion);
+    const std::optional<int> theirs = DuvUtils::readIntVer(version);
+    return ours && theirs && *ours < *theirs;
 }

@@ -17,6 +17,7 @@ struct VersionCheckReply {
     static VersionCheckReply read(const std::string& text);
 
     // Whether the update dialog shows: the app's own version is older than `version`, compared
-    // as dotted numbers (1.2.0 is older than 1.10.0, and the same as 1.2).
+    // as dotted numbers (1.2.0 is older than 1.10.0, and the same as 1.2). A version with
+    // numbers too big to compare is not newer.
     bool isNewerThan(const std::string& appVersion) const;
 };

@@ -1,6 +1,9 @@
 #include "save/AreaCleanRateData.h"
 
+#include <algorithm>
+
 #include "save/JsonText.h"
+#include "util/SaturatingInt.h"
 
 std::string AreaCleanRateData::toSerialize() const {
     std::string out;
@@ -22,10 +25,14 @@ void AreaCleanRateData::initFromJsonData(const picojson::object& object) {
     }
 }
 
+void AreaCleanRateData::addCleanRate(int points) {
+    cleanRate = std::clamp(SaturatingInt::add(cleanRate, points), 0, kMaxCleanRate);
+}
+
 void AreaCleanRateData::setMember(const std::string& key, const std::string& value) {
     if (key == "areaName") {
         areaName = value;
     } else if (key == "cleanRate") {
-        cleanRate = JsonText::toInt(value);
+        cleanRate = std::clamp(JsonText::toInt(value), 0, kMaxCleanRate);
     }
 }

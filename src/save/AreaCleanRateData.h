@@ -7,8 +7,13 @@
 // One area's clean rate, in tenths of a percent (1000 is 100 %).
 class AreaCleanRateData {
   public:
+    static constexpr int kMaxCleanRate = 1000;
     std::string areaName;
+    // Read back within 0..kMaxCleanRate.
     int cleanRate = 0;
+
+    // Adds `points`, keeping the rate within 0..kMaxCleanRate.
+    void addCleanRate(int points);
 
     // {"areaName":"…","cleanRate":"…"}
     std::string toSerialize() const;

@@ -1,8 +1,9 @@
 #include "save/DuvConverter.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include "engine/base/JsonStringMembers.h"
 
 std::string DuvConverter::toJsonFromMap(const std::map<std::string, std::string>& map) {
     rapidjson::StringBuffer buffer;
@@ -18,13 +19,5 @@ std::string DuvConverter::toJsonFromMap(const std::map<std::string, std::string>
 
 bool DuvConverter::toMapFromJson(const std::string& text, std::map<std::string, std::string>& map) {
     map.clear();
-    rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return false;
-    for (const auto& member : document.GetObject()) {
-        if (!member.value.IsString()) continue;
-        map.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
-                    std::string(member.value.GetString(), member.value.GetStringLength()));
-    }
-    return true;
+    return engine::JsonStringMembers::read(text, map);
 }

@@ -9,7 +9,8 @@ class DuvConverter {
     // One string member per entry, in map order, written compactly.
     static std::string toJsonFromMap(const std::map<std::string, std::string>& map);
     // Clears `map` and copies in every string member of the top-level object (the first of a
-    // repeated key wins; members of other types are skipped). False, with `map` left empty,
-    // when `text` is not a JSON object.
+    // repeated key wins; members of other types, numbers too big to read among them, are
+    // skipped). False, with `map` left empty, when `text` is not a JSON object or nests
+    // deeper than any stored text does.
     static bool toMapFromJson(const std::string& text, std::map<std::string, std::string>& map);
 };

@@ -1,5 +1,7 @@
 #include "save/FieldObjData.h"
 
+#include <algorithm>
+
 #include "data/MainData.h"
 #include "save/JsonText.h"
 
@@ -49,13 +51,13 @@ void FieldObjData::setMember(const std::string& key, const std::string& value) {
     } else if (key == "deleteFlg") {
         deleteFlg = JsonText::toInt(value) != 0;
     } else if (key == "posx") {
-        posx = JsonText::toInt(value);
+        posx = std::clamp(JsonText::toInt(value), -kMaxPosition, kMaxPosition);
     } else if (key == "posy") {
-        posy = JsonText::toInt(value);
+        posy = std::clamp(JsonText::toInt(value), -kMaxPosition, kMaxPosition);
     } else if (key == "dispCountMax") {
         dispCountMax = JsonText::toInt(value);
     } else if (key == "objLevel") {
-        objLevel = JsonText::toInt(value);
+        objLevel = std::clamp(JsonText::toInt(value), 1, kMaxLevel);
     }
 }
 

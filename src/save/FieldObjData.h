@@ -14,6 +14,10 @@ class FieldObjData {
   public:
     // Sequence number within its field.
     int id = 0;
+    // Positions and levels are read back into these ranges: far from the int limits, so that
+    // arithmetic on them cannot overflow.
+    static constexpr int kMaxPosition = 100000;
+    static constexpr int kMaxLevel = 999;
     // The dust kind, enemy or family character shown; a master record, not owned.
     GameObject* gameObject = nullptr;
     // Used up (thrown away, beaten, collected) and waiting to be removed.

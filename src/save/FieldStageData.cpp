@@ -1,6 +1,7 @@
 #include "save/FieldStageData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "save/JsonText.h"
 
@@ -84,7 +85,15 @@ void FieldStageData::adoptReadFieldObject(std::unique_ptr<FieldObjData> object) 
 }
 
 int FieldStageData::getFieldObjNextSeqNo() const {
-    return Objs.empty() ? 1 : Objs.back()->id + 1;
+    if (Objs.empty()) return 1;
+    if (Objs.back()->id < std::numeric_limits<int>::max()) return Objs.back()->id + 1;
+    // The sequence has run out at the top (only a hand-edited save gets there): the smallest
+    // number that no object holds.
+    int free = 1;
+    while (std::any_of(Objs.begin(), Objs.end(),
+                       [free](const FieldObjData* object) { return object->id == free; }))
+        ++free;
+    return free;
 }
 
 void FieldStageData::clearFieldObjList() {

@@ -42,7 +42,8 @@ class FieldStageData {
     // Every stage record read back is accepted.
     bool isCorrectData() const { return true; }
 
-    // The last object's id + 1 (the last in the list, not the largest); 1 when empty.
+    // The last object's id + 1 (the last in the list, not the largest); 1 when empty. When
+    // the last id is the int limit, the smallest number no object holds.
     int getFieldObjNextSeqNo() const;
     void clearFieldObjList();
     // Removes and deletes the object with `id`; false when there is none.

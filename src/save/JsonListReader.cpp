@@ -2,9 +2,12 @@
 
 #include <picojson.h>
 
+#include "engine/base/JsonMending.h"
+#include "engine/base/JsonNesting.h"
+
 namespace {
 
-using Input = picojson::input<std::string::const_iterator>;
+using Input = picojson::input<const char*>;
 
 // Each context below accepts and skips every value it has no use for, as its base does.
 
@@ -39,6 +42,8 @@ class ElementContext : public picojson::null_parse_context {
         members_ = sink_.nextObject();
         return true;
     }
+    // A record was begun for this element.
+    bool begunObject() const { return members_ != nullptr; }
     bool parse_object_item(Input& in, const std::string& key) {
         if (members_ == nullptr) {
             picojson::null_parse_context skip;
@@ -78,29 +83,31 @@ bool MemberContext::parse_array_item(Input& in, size_t) {
     return picojson::_parse(element, in);
 }
 
-// The whole text: an array, nothing else.
-class ListContext : public picojson::deny_parse_context {
-  public:
-    explicit ListContext(JsonListReader::ArraySink& sink) : sink_(sink) {}
-
-    bool parse_array_start() { return true; }
-    bool parse_array_item(Input& in, size_t) {
-        ElementContext element(sink_);
-        return picojson::_parse(element, in);
+// One element of the list, read on its own: true when it is one whole JSON value. A record
+// begun for a damaged element is dropped again.
+bool readElement(std::string_view element, JsonListReader::ArraySink& sink) {
+    Input in(element.data(), element.data() + element.size());
+    ElementContext context(sink);
+    bool whole = picojson::_parse(context, in);
+    if (whole) {
+        in.skip_ws();
+        whole = in.cur() == element.data() + element.size();
     }
-    bool parse_array_stop(size_t) { return true; }
-    // Missing from the base; a top-level object is refused at its start anyway.
-    bool parse_object_stop() { return false; }
-
-  private:
-    JsonListReader::ArraySink& sink_;
-};
+    if (!whole && context.begunObject()) sink.dropLastObject();
+    return whole;
+}
 
 }  // namespace
 
 bool JsonListReader::read(const std::string& text, ArraySink& sink) {
-    ListContext context(sink);
-    std::string error;
-    picojson::_parse(context, text.begin(), text.end(), &error);
-    return error.empty();
+    const engine::JsonNesting::ArrayElements list = engine::JsonNesting::splitArray(text);
+    bool whole = list.isArray && !list.damaged;
+    for (const std::string_view element : list.elements) {
+        if (readElement(element, sink)) continue;
+        // Half a surrogate pair or a number too big spoils only the value that holds it.
+        std::string mended(element);
+        if (engine::JsonMending::mend(mended) && readElement(mended, sink)) continue;
+        whole = false;
+    }
+    return whole;
 }

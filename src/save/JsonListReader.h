@@ -4,7 +4,8 @@
 
 // Reads the save data's list texts with picojson straight into the records, without building
 // a JSON tree first: a JSON array whose elements are strings or objects, the objects' members
-// strings or arrays of the same kind. Values of any other type are skipped.
+// strings or arrays of the same kind. Values of any other type are skipped. Each element is
+// read on its own, so a damaged one (truncated, nested too deep, broken) costs only itself.
 class JsonListReader {
   public:
     class ArraySink;
@@ -27,9 +28,12 @@ class JsonListReader {
         virtual void onString(std::string&&) {}
         // Where the members of the next element object go; null skips it.
         virtual MemberSink* nextObject() { return nullptr; }
+        // The element object last begun by nextObject() was damaged: forget it. Called on
+        // the list's own sink only, for its top-level elements.
+        virtual void dropLastObject() {}
     };
 
-    // False when `text` is not a JSON array; the sink may have been given elements before
-    // an error was found, so callers keep what they read until this answers true.
+    // Hands every readable element to `sink`; false when something was left out: `text` is
+    // no JSON array, or an element could not be read.
     static bool read(const std::string& text, ArraySink& sink);
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/base/JsonNesting.h"
+
 void JsonText::appendQuoted(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     out.push_back('"');
@@ -82,5 +84,6 @@ int64_t JsonText::toInt64(const std::string& text) {
 }
 
 bool JsonText::parse(const std::string& text, picojson::value& out) {
-    return picojson::parse(out, text).empty();
+    // Checked first: the parser recurses once per level.
+    return engine::JsonNesting::isWithin(text) && picojson::parse(out, text).empty();
 }

@@ -26,6 +26,7 @@ class JsonText {
     static int toInt(const std::string& text);
     static int64_t toInt64(const std::string& text);
 
-    // The parsed JSON value of `text`; false when it is not valid JSON.
+    // The parsed JSON value of `text`; false when it is not valid JSON or nests deeper than
+    // any stored text does.
     static bool parse(const std::string& text, picojson::value& out);
 };

@@ -1,6 +1,7 @@
 #include "save/SaveData.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "data/MainData.h"
@@ -9,36 +10,45 @@
 #include "save/DuvConverter.h"
 #include "save/JsonText.h"
 #include "save/StoredListReader.h"
+#include "util/SaturatingInt.h"
 
 // The scalar and set members by their keys in the stored text; the record lists and the
 // 64-bit time are handled on their own.
 struct SaveData::StoredFields {
-    using IntField = std::pair<const char*, int SaveData::*>;
+    // A stored number is read into its range, so that the game's own arithmetic on it can
+    // never overflow, whatever a hand-edited save holds.
+    struct IntField {
+        const char* key;
+        int SaveData::*member;
+        int min;
+        int max;
+    };
     using BoolField = std::pair<const char*, bool SaveData::*>;
     using StringField = std::pair<const char*, std::string SaveData::*>;
     using SetField = std::pair<const char*, std::set<std::string> SaveData::*>;
 
     static constexpr IntField ints[] = {
-        {"syscoinNum", &SaveData::syscoinNum},
-        {"playCount", &SaveData::playCount},
-        {"bannerTupCount", &SaveData::bannerTupCount},
-        {"interstitialTupCount", &SaveData::interstitialTupCount},
-        {"interstitialAdWait", &SaveData::interstitialAdWait},
-        {"shareCountTw", &SaveData::shareCountTw},
-        {"shareCountLine", &SaveData::shareCountLine},
-        {"gameResultMaxPoint", &SaveData::gameResultMaxPoint},
-        {"staminaCurrentPoint", &SaveData::staminaCurrentPoint},
-        {"staminaMaxPoint", &SaveData::staminaMaxPoint},
-        {"baseAttackPoint", &SaveData::baseAttackPoint},
-        {"dustCleanCountTotal", &SaveData::dustCleanCountTotal},
-        {"dustCleanCountDaily", &SaveData::dustCleanCountDaily},
-        {"battleCountTotal", &SaveData::battleCountTotal},
-        {"battleCountDaily", &SaveData::battleCountDaily},
-        {"battleLostCount", &SaveData::battleLostCount},
-        {"fieldADWatchCount", &SaveData::fieldADWatchCount},
-        {"staminaADWatchCount", &SaveData::staminaADWatchCount},
-        {"capsuleCounter", &SaveData::capsuleCounter},
-        {"dailySubEnemy", &SaveData::dailySubEnemy},
+        {"syscoinNum", &SaveData::syscoinNum, 0, kMaxSyscoin},
+        {"playCount", &SaveData::playCount, 0, kMaxPlayCount},
+        {"bannerTupCount", &SaveData::bannerTupCount, 0, kMaxCount},
+        {"interstitialTupCount", &SaveData::interstitialTupCount, 0, kMaxCount},
+        {"interstitialAdWait", &SaveData::interstitialAdWait, 0, kMaxCount},
+        {"shareCountTw", &SaveData::shareCountTw, 0, kMaxCount},
+        {"shareCountLine", &SaveData::shareCountLine, 0, kMaxCount},
+        {"gameResultMaxPoint", &SaveData::gameResultMaxPoint, 0, kMaxCount},
+        {"staminaCurrentPoint", &SaveData::staminaCurrentPoint, -kMaxStaminaPoint,
+         kMaxStaminaPoint},
+        {"staminaMaxPoint", &SaveData::staminaMaxPoint, 0, kMaxStaminaPoint},
+        {"baseAttackPoint", &SaveData::baseAttackPoint, 0, kMaxCount},
+        {"dustCleanCountTotal", &SaveData::dustCleanCountTotal, 0, kMaxCount},
+        {"dustCleanCountDaily", &SaveData::dustCleanCountDaily, 0, kMaxCount},
+        {"battleCountTotal", &SaveData::battleCountTotal, 0, kMaxCount},
+        {"battleCountDaily", &SaveData::battleCountDaily, 0, kMaxCount},
+        {"battleLostCount", &SaveData::battleLostCount, 0, kMaxCount},
+        {"fieldADWatchCount", &SaveData::fieldADWatchCount, 0, kMaxCount},
+        {"staminaADWatchCount", &SaveData::staminaADWatchCount, 0, kMaxCount},
+        {"capsuleCounter", &SaveData::capsuleCounter, 0, kMaxCount},
+        {"dailySubEnemy", &SaveData::dailySubEnemy, 0, kMaxCount},
     };
     static constexpr BoolField bools[] = {
         {"revueExecuted", &SaveData::revueExecuted},
@@ -110,7 +120,9 @@ bool SaveData::load() {
         keepUnreadableText(text);
         return false;
     }
-    initSaveDataFromMap(map);
+    // What could be read is kept and played; the text as it was stays beside it, as the next
+    // save will no longer hold the damaged parts.
+    if (!initSaveDataFromMap(map)) keepUnreadableText(text);
     return true;
 }
 
@@ -132,8 +144,8 @@ std::string SaveData::getSavedJsonString() const {
 
 std::string SaveData::convertToJsonString() const {
     std::map<std::string, std::string> map;
-    for (const auto& [key, member] : StoredFields::ints)
-        map.emplace(key, std::to_string(this->*member));
+    for (const StoredFields::IntField& field : StoredFields::ints)
+        map.emplace(field.key, std::to_string(this->*field.member));
     for (const auto& [key, member] : StoredFields::bools)
         map.emplace(key, this->*member ? "1" : "0");
     for (const auto& [key, member] : StoredFields::strings) map.emplace(key, this->*member);
@@ -146,15 +158,15 @@ std::string SaveData::convertToJsonString() const {
     return DuvConverter::toJsonFromMap(map);
 }
 
-void SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map) {
+bool SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map) {
     static const std::string kEmpty;
     const auto valueOf = [&map](const char* key) -> const std::string& {
         const auto found = map.find(key);
         return found == map.end() ? kEmpty : found->second;
     };
 
-    for (const auto& [key, member] : StoredFields::ints)
-        this->*member = JsonText::toInt(valueOf(key));
+    for (const StoredFields::IntField& field : StoredFields::ints)
+        this->*field.member = std::clamp(JsonText::toInt(valueOf(field.key)), field.min, field.max);
     for (const auto& [key, member] : StoredFields::bools) {
         const auto found = map.find(key);
         // A document without the vibration switch leaves it on.
@@ -163,34 +175,40 @@ void SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map
         this->*member = JsonText::toInt(text) != 0;
     }
     for (const auto& [key, member] : StoredFields::strings) this->*member = valueOf(key);
+    filedObjAppearedTime =
+        std::clamp<int64_t>(JsonText::toInt64(valueOf(kFiledObjAppearedTime)), 0, kMaxStoredTime);
+    bool whole = true;
     for (const auto& [key, member] : StoredFields::sets) {
         const std::string& text = valueOf(key);
-        if (!text.empty()) loadStringSet(text, this->*member);
+        if (!text.empty()) whole = loadStringSet(text, this->*member) && whole;
     }
-    filedObjAppearedTime = JsonText::toInt64(valueOf(kFiledObjAppearedTime));
-    if (const std::string& text = valueOf(kStageList); !text.empty()) loadStageData(text);
-    if (const std::string& text = valueOf(kCleanAreas); !text.empty()) loadCleanArea(text);
-    if (const std::string& text = valueOf(kUsableItems); !text.empty()) loadUsableItem(text);
+    if (const std::string& text = valueOf(kStageList); !text.empty())
+        whole = loadStageData(text) && whole;
+    if (const std::string& text = valueOf(kCleanAreas); !text.empty())
+        whole = loadCleanArea(text) && whole;
+    if (const std::string& text = valueOf(kUsableItems); !text.empty())
+        whole = loadUsableItem(text) && whole;
+    return whole;
 }
 
-void SaveData::loadStringSet(const std::string& text, std::set<std::string>& set) {
+bool SaveData::loadStringSet(const std::string& text, std::set<std::string>& set) {
     set.clear();
-    StoredListReader::readStringSet(text, set);
+    return StoredListReader::readStringSet(text, set);
 }
 
-void SaveData::loadStageData(const std::string& text) {
+bool SaveData::loadStageData(const std::string& text) {
     clearStageList();
-    StoredListReader::readStages(text, mainData_, stageList);
+    return StoredListReader::readStages(text, mainData_, stageList);
 }
 
-void SaveData::loadCleanArea(const std::string& text) {
+bool SaveData::loadCleanArea(const std::string& text) {
     clearCleanAreas();
-    StoredListReader::readCleanAreas(text, cleanAreas);
+    return StoredListReader::readCleanAreas(text, cleanAreas);
 }
 
-void SaveData::loadUsableItem(const std::string& text) {
+bool SaveData::loadUsableItem(const std::string& text) {
     clearUsableItems();
-    StoredListReader::readUsableItems(text, usableItems);
+    return StoredListReader::readUsableItems(text, usableItems);
 }
 
 void SaveData::setSyscoinNum(int coins) {
@@ -198,14 +216,16 @@ void SaveData::setSyscoinNum(int coins) {
 }
 
 void SaveData::addSyscoinNum(int coins) {
-    // Widened so that a large gain cannot wrap before the clamp.
-    setSyscoinNum(
-        static_cast<int>(std::clamp<int64_t>(int64_t{syscoinNum} + coins, 0, kMaxSyscoin)));
+    setSyscoinNum(SaturatingInt::add(syscoinNum, coins));
 }
 
 void SaveData::addCurrentStaminaPoint(int points) {
-    staminaCurrentPoint += points;
-    if (staminaCurrentPoint > staminaMaxPoint) staminaCurrentPoint = staminaMaxPoint;
+    staminaCurrentPoint =
+        std::min(SaturatingInt::add(staminaCurrentPoint, points), staminaMaxPoint);
+}
+
+void SaveData::addStaminaMaxPoint(int points) {
+    staminaMaxPoint = std::clamp(SaturatingInt::add(staminaMaxPoint, points), 0, kMaxStaminaPoint);
 }
 
 bool SaveData::isCapsuleAppearTiming() const {
@@ -226,7 +246,14 @@ std::string SaveData::getFieldStageNextID() const {
     int largest = 0;
     for (const FieldStageData* stage : stageList)
         largest = std::max(largest, JsonText::toInt(stage->id));
-    return std::to_string(largest + 1);
+    if (largest < std::numeric_limits<int>::max()) return std::to_string(largest + 1);
+    // The numbers have run out at the top (only a hand-edited save gets there): the smallest
+    // one that no stage holds.
+    std::set<int> taken;
+    for (const FieldStageData* stage : stageList) taken.insert(JsonText::toInt(stage->id));
+    int free = 1;
+    while (taken.count(free) != 0) ++free;
+    return std::to_string(free);
 }
 
 AreaCleanRateData* SaveData::getAreaCleanRateDataByAreaName(const std::string& areaName) {
@@ -250,14 +277,16 @@ int SaveData::getCurrentAttackPoint() const {
     const ItemData* weapon = mainData_->getItemDataBySerialId(currentWeaponID);
     if (weapon == nullptr) return baseAttackPoint;
     const UsableItem* owned = getUsableItem(currentWeaponID);
-    return baseAttackPoint + (owned != nullptr ? owned->count * weapon->effectValue : 0);
+    const int weaponAttack =
+        owned != nullptr ? SaturatingInt::multiply(owned->count, weapon->effectValue) : 0;
+    return SaturatingInt::add(baseAttackPoint, weaponAttack);
 }
 
 int SaveData::getCurrentGuardPoint() const {
     const ItemData* protector = mainData_->getItemDataBySerialId(currentProtectorID);
     if (protector == nullptr) return 0;
     const UsableItem* owned = getUsableItem(currentProtectorID);
-    return protector->effectValue * (owned != nullptr ? owned->count : 1);
+    return SaturatingInt::multiply(protector->effectValue, owned != nullptr ? owned->count : 1);
 }
 
 bool SaveData::addUsableItem(UsableItem* item, int amount, const ItemData* master) {
@@ -267,7 +296,7 @@ bool SaveData::addUsableItem(UsableItem* item, int amount, const ItemData* maste
         usableItems.push_back(item);
     }
     availableItemIDList.insert(master->serialId);
-    const int newCount = item->count + amount;
+    const int newCount = SaturatingInt::add(item->count, amount);
     if (amount == 1 && newCount > master->maxCount) return false;
     item->count = std::max(newCount, 0);
     if (item->count >= master->maxCount) checkNewItemRelease(master);

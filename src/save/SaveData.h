@@ -22,6 +22,14 @@ class SaveData {
     // Where a stored text that could not be read is kept; a number is added when taken.
     static constexpr const char* kUnreadableStoreKey = "savedata.unreadable";
     static constexpr int kMaxSyscoin = 99999;
+    static constexpr int kMaxPlayCount = 65535;
+    // Counters stop here when read back: far from the int limit, so adding to them in play
+    // can never overflow.
+    static constexpr int kMaxCount = 999999999;
+    // Stamina and its ceiling stay within plus or minus this.
+    static constexpr int kMaxStaminaPoint = 99999;
+    // Seconds since the epoch up to the last second of the year 9999.
+    static constexpr int64_t kMaxStoredTime = 253402300799;
 
     // `mainData` resolves stored records against the master tables; it may still be empty
     // here but must be filled before load().
@@ -95,13 +103,16 @@ class SaveData {
 
     // Reads the stored text. False (and nothing changed) when there is none, or when it is
     // not a JSON object: that text is then kept under kUnreadableStoreKey, where no later
-    // save overwrites it, and the caller starts the player afresh.
+    // save overwrites it, and the caller starts the player afresh. A text read only in part
+    // (a damaged list element left out) is kept there too, and what was read is played.
     bool load();
     // Writes the whole state; false when it did not reach storage.
     bool save();
     std::string getSavedJsonString() const;
     std::string convertToJsonString() const;
-    void initSaveDataFromMap(const std::map<std::string, std::string>& map);
+    // Numbers are read into their ranges. False when a list text was damaged: what could be
+    // read of it is kept, the damaged elements are left out.
+    bool initSaveDataFromMap(const std::map<std::string, std::string>& map);
 
     int getSyscoinNum() const { return syscoinNum; }
     // Kept within 0..kMaxSyscoin.
@@ -109,6 +120,8 @@ class SaveData {
     void addSyscoinNum(int coins);
     // Never above the ceiling; no lower bound.
     void addCurrentStaminaPoint(int points);
+    // Raises (or lowers) the ceiling, kept within 0..kMaxStaminaPoint.
+    void addStaminaMaxPoint(int points);
     // Every 10, 20 or 30 throws with 0, 1 or 2 cards obtained, every 100 after that.
     bool isCapsuleAppearTiming() const;
 
@@ -140,10 +153,11 @@ class SaveData {
   private:
     struct StoredFields;
 
-    void loadStringSet(const std::string& text, std::set<std::string>& set);
-    void loadStageData(const std::string& text);
-    void loadCleanArea(const std::string& text);
-    void loadUsableItem(const std::string& text);
+    // Each false when something of the text was left out.
+    bool loadStringSet(const std::string& text, std::set<std::string>& set);
+    bool loadStageData(const std::string& text);
+    bool loadCleanArea(const std::string& text);
+    bool loadUsableItem(const std::string& text);
     void keepUnreadableText(const std::string& text);
 
     const MainData* mainData_;

@@ -37,6 +37,7 @@ class RecordListSink : public JsonListReader::ArraySink {
         members_.record = records.back().get();
         return &members_;
     }
+    void dropLastObject() override { records.pop_back(); }
     std::vector<std::unique_ptr<Record>> records;
 
   private:
@@ -77,6 +78,7 @@ class StagesSink : public JsonListReader::ArraySink, public JsonListReader::Memb
         objects_.stage = stages.back().get();
         return this;
     }
+    void dropLastObject() override { stages.pop_back(); }
     void onString(const std::string& key, std::string&& value) override {
         stages.back()->setMember(key, value);
     }
@@ -105,19 +107,16 @@ void handOver(std::vector<std::unique_ptr<Record>>& records, std::vector<Record*
 template <class Record>
 bool readRecords(const std::string& text, std::vector<Record*>& out) {
     RecordListSink<Record> sink;
-    if (!JsonListReader::read(text, sink)) return false;
+    const bool whole = JsonListReader::read(text, sink);
     handOver(sink.records, out);
-    return true;
+    return whole;
 }
 
 }  // namespace
 
 bool StoredListReader::readStringSet(const std::string& text, std::set<std::string>& out) {
-    std::set<std::string> read;
-    StringSetSink sink(read);
-    if (!JsonListReader::read(text, sink)) return false;
-    out = std::move(read);
-    return true;
+    StringSetSink sink(out);
+    return JsonListReader::read(text, sink);
 }
 
 bool StoredListReader::readUsableItems(const std::string& text, std::vector<UsableItem*>& out) {
@@ -132,9 +131,9 @@ bool StoredListReader::readCleanAreas(const std::string& text,
 bool StoredListReader::readStages(const std::string& text, const MainData* mainData,
                                   std::vector<FieldStageData*>& out) {
     StagesSink sink(mainData);
-    if (!JsonListReader::read(text, sink)) return false;
+    const bool whole = JsonListReader::read(text, sink);
     for (std::unique_ptr<FieldStageData>& stage : sink.stages) {
         if (stage->isCorrectData()) out.push_back(stage.release());
     }
-    return true;
+    return whole;
 }

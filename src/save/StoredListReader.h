@@ -9,9 +9,9 @@ class FieldStageData;
 class MainData;
 class UsableItem;
 
-// Turns the save data's list texts back into its sets and records. Each answers false, and
-// leaves `out` as it was, when the text is not a JSON array; elements of another kind are
-// skipped.
+// Turns the save data's list texts back into its sets and records. Every element that can be
+// read is added to `out`; elements of another kind are skipped. Each answers false when
+// something was lost on the way: the text is no JSON array, or an element was damaged.
 class StoredListReader {
   public:
     static bool readStringSet(const std::string& text, std::set<std::string>& out);

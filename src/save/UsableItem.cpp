@@ -1,5 +1,7 @@
 #include "save/UsableItem.h"
 
+#include <algorithm>
+
 #include "save/JsonText.h"
 
 std::string UsableItem::toSerialize() const {
@@ -26,6 +28,6 @@ void UsableItem::setMember(const std::string& key, const std::string& value) {
     if (key == "itemID") {
         itemID = value;
     } else if (key == "count") {
-        count = JsonText::toInt(value);
+        count = std::clamp(JsonText::toInt(value), 0, kMaxCount);
     }
 }

@@ -7,6 +7,8 @@
 // One owned item: for a consumable the number held, for a weapon or protector its level.
 class UsableItem {
   public:
+    // Counts stop here when read back.
+    static constexpr int kMaxCount = 99999;
     int count = 0;
     std::string itemID;
 

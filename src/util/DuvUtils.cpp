@@ -1,5 +1,7 @@
 #include "util/DuvUtils.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -54,11 +56,20 @@ std::vector<std::string> DuvUtils::split(const std::string& text, const std::str
 }
 
 int DuvUtils::convertToIntVer(const std::string& version) {
-    int result = 0;
-    double weight = 10000;
-    for (const std::string& piece : split(version, ".")) {
-        result += std::atoi(piece.c_str()) * static_cast<int>(weight);
-        weight = static_cast<int>(weight * 0.01);
+    return readIntVer(version).value_or(0);
+}
+
+std::optional<int> DuvUtils::readIntVer(const std::string& version) {
+    static constexpr int64_t kWeights[] = {10000, 100, 1};
+    const std::vector<std::string> pieces = split(version, ".");
+    int64_t result = 0;
+    for (size_t i = 0; i < pieces.size() && i < std::size(kWeights); ++i) {
+        // As atoi reads a piece, but a number beyond int is refused instead of undefined.
+        errno = 0;
+        const long long piece = std::strtoll(pieces[i].c_str(), nullptr, 10);
+        if (errno == ERANGE || piece > INT_MAX || piece < INT_MIN) return std::nullopt;
+        result += piece * kWeights[i];
     }
-    return result;
+    if (result > INT_MAX || result < INT_MIN) return std::nullopt;
+    return static_cast<int>(result);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class DuvUtils {
     static std::vector<std::string> split(const std::string& text, const std::string& delimiter);
 
     // "1.2.3" gives 1 * 10000 + 2 * 100 + 3; a fourth piece and beyond count nothing and a
-    // piece that is not a number counts 0.
+    // piece that is not a number counts 0. Nothing when a piece or the sum does not fit an int.
+    static std::optional<int> readIntVer(const std::string& version);
+    // readIntVer, with 0 for a version whose numbers do not fit.
     static int convertToIntVer(const std::string& version);
 };

@@ -100,6 +100,7 @@ const std::map<std::string, Placeholders> expectedKeys{
     {"ShareMsgForTwitter", {"%s"}},
     {"CollectionSendFailed", {}},
     {"RareColleItemTupMsg", {}},
+    {"FieldSaveFailed", {}},
 };
 
 struct Entry {
@@ -183,7 +184,7 @@ TEST_P(TextTablesTest, HoldsEveryKeyOnceWithItsPlaceholders) {
         EXPECT_EQ(seen, unescaped(found->second));
         EXPECT_EQ(placeholdersOf(seen), placeholders) << seen;
     }
-    EXPECT_EQ(texts.size(), 82u);
+    EXPECT_EQ(texts.size(), expectedKeys.size());  // no key the game never asks for
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextTablesTest, ::testing::Values("ja.lproj", "en.lproj"),

@@ -54,7 +54,6 @@ TEST(HostSettingsStore, UnreadableFileIsKeptAsideNeverOverwritten) {
         "{\"savedata\":\"{\\\"syscoinNum\\\":\\\"12",  // torn in the middle
         "",                                            // empty file
         "[\"savedata\"]",                              // not an object
-        "{\"savedata\":12}",                           // not a string
         "{\"savedata\":\"x\"} trailing",               // garbage after the object
     };
     for (const std::string& contents : cases) {
@@ -71,6 +70,66 @@ TEST(HostSettingsStore, UnreadableFileIsKeptAsideNeverOverwritten) {
         EXPECT_TRUE(store.setStringForKey("savedata", "new"));
         EXPECT_EQ(readRaw(store.getSetAsidePath()), contents);
         EXPECT_EQ(SettingsStore(path).getStringForKey("savedata"), "new");
+    }
+}
+
+TEST(HostSettingsStore, NestingDeeperThanAnyStoreIsUnreadableAndKeptAside) {
+    // Two hundred thousand levels would run a recursive parser off the stack.
+    for (const std::string& open : {std::string("["), std::string("{\"a\":")}) {
+        SCOPED_TRACE(open);
+        std::string contents = "{\"savedata\":\"x\",\"deep\":";
+        for (int i = 0; i < 200000; ++i) contents += open;
+        ScratchDirectory dir;
+        const std::string path = dir.file("settings.json");
+        writeRaw(path, contents);
+        SettingsStore store(path);
+        EXPECT_FALSE(store.hasKey("savedata"));
+        ASSERT_NE(store.getSetAsidePath(), "");
+        EXPECT_EQ(readRaw(store.getSetAsidePath()), contents);
+    }
+}
+
+TEST(HostSettingsStore, AValueThatIsNoStringCostsOnlyItself) {
+    const std::string cases[] = {
+        R"({"before":"1","odd":12,"savedata":"kept","after":"2"})",
+        R"({"before":"1","odd":1e999,"savedata":"kept","after":"2"})",
+        R"({"before":"1","odd":-1e400,"savedata":"kept","after":"2"})",
+        R"({"before":"1","odd":{"a":[1,true,null]},"savedata":"kept","after":"2"})",
+        R"({"before":"1","odd":[123456789012345678901234567890e999],"savedata":"kept","after":"2"})",
+    };
+    for (const std::string& contents : cases) {
+        SCOPED_TRACE(contents);
+        ScratchDirectory dir;
+        const std::string path = dir.file("settings.json");
+        writeRaw(path, contents);
+        SettingsStore store(path);
+        EXPECT_EQ(store.getStringForKey("savedata"), "kept");
+        EXPECT_EQ(store.getStringForKey("before"), "1");
+        EXPECT_EQ(store.getStringForKey("after"), "2");
+        EXPECT_FALSE(store.hasKey("odd"));
+        EXPECT_EQ(store.getSetAsidePath(), "");
+    }
+}
+
+TEST(HostSettingsStore, HalfASurrogatePairReadsAsTheReplacementCharacter) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"savedata":"a\ud800b"})",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {R"({"savedata":"a\ud800\u0041"})",
+         "a\xEF\xBF\xBD"
+         "A"},
+        // A whole pair stays itself; an escaped backslash is no escape.
+        {R"({"savedata":"\ud83d\ude00 \\ud800"})", "\xF0\x9F\x98\x80 \\ud800"},
+    };
+    for (const auto& [contents, expected] : cases) {
+        SCOPED_TRACE(contents);
+        ScratchDirectory dir;
+        const std::string path = dir.file("settings.json");
+        writeRaw(path, contents);
+        SettingsStore store(path);
+        EXPECT_EQ(store.getStringForKey("savedata"), expected);
+        EXPECT_EQ(store.getSetAsidePath(), "");
     }
 }
 

@@ -70,3 +70,23 @@ TEST(NetHttpResponseAnalyzerTest, ReadersTakeTheFirstItemAndNeedEveryKey) {
     EXPECT_THROW(DecoReply::read(R"({"Body":{"Items":{"deco_id":"xmas","deco_on":"1"}}})"),
                  HttpResponseAnalyzer::Error);
 }
+
+TEST(NetHttpResponseAnalyzerTest, AReplyNestedDeeperThanAnyReplyFails) {
+    // About 290 KiB of objects, under the reply size limit, would run the parser off the stack.
+    std::string objects = R"({"Body":{"Items":)";
+    std::string arrays = objects;
+    for (int i = 0; i < 50000; ++i) {
+        objects += R"({"a":)";
+        arrays += "[";
+    }
+    for (const std::string& reply : {objects, arrays}) {
+        HttpResponseAnalyzer::ItemList list;
+        EXPECT_THROW(HttpResponseAnalyzer::analyzeListResponse(reply, list),
+                     HttpResponseAnalyzer::Error);
+    }
+    // The server's own shapes are far shallower.
+    HttpResponseAnalyzer::ItemList list;
+    EXPECT_TRUE(HttpResponseAnalyzer::analyzeListResponse(
+        R"({"Body":{"Items":[{"a":"1"},{"b":{"c":[[["d"]]]}}]}})", list));
+    EXPECT_EQ(list.size(), 1u);
+}

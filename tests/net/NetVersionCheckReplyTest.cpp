@@ -20,8 +20,18 @@ TEST(NetVersionCheckReplyTest, TheDialogShowsOnlyForANewerVersion) {
     };
     const Case cases[] = {
         {"1.2.0", "1.10.0", true},  // compared as numbers, not as text
-        {"1.2.0", "1.2", false},   {"1.2.0", "1.2.0", false}, {"1.10.0", "1.9.9", false},
-        {"1.0.9", "1.0.10", true}, {"2.0", "1.99.99", false},
+        {"1.2.0", "1.2", false},
+        {"1.2.0", "1.2.0", false},
+        {"1.10.0", "1.9.9", false},
+        {"1.0.9", "1.0.10", true},
+        {"2.0", "1.99.99", false},
+        // Numbers too big to weigh are no newer version, however they overflow.
+        {"1.0.0", "300000.99999.99999", false},
+        {"1.0.0", "1.99999999999.0", false},
+        {"1.0.0", "99999999999999999999999", false},
+        {"1.0.0", "214748.36.47", true},
+        {"1.0.0", "-300000.0.0", false},
+        {"1.0.0", "1.0.0.99999999999999999999", false},
     };
     for (const Case& c : cases) {
         VersionCheckReply reply;

@@ -7,6 +7,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "render/RenderTestSupport.h"
@@ -97,6 +98,86 @@ TEST(RenderImageTest, PicturesClaimingAHugeSizeAreRefusedBeforeDecoding) {
         EXPECT_FALSE(image->initWithImageData(bytesOf(bytes), bytes.size()));
         EXPECT_NE(image->getLastError().find("too large"), std::string::npos)
             << image->getLastError();
+    }
+}
+
+namespace {
+
+// The 8 × 8 JPEG written by the encoder, with `before` put between its start marker and
+// the rest, and its frame header claiming `height` rows when that is not 0.
+std::string jpegWith(const std::string& jpeg, const std::string& before, uint16_t height = 0) {
+    std::string bytes = jpeg;
+    if (height != 0) {
+        const size_t frame = bytes.find("\xFF\xC0");
+        bytes[frame + 5] = static_cast<char>(height >> 8);
+        bytes[frame + 6] = static_cast<char>(height & 0xFF);
+    }
+    return bytes.insert(2, before);
+}
+
+}  // namespace
+
+TEST(RenderImageTest, TheJpegSizeIsFoundWhateverMarkersComeFirst) {
+    std::string dir = rendertest::scratchDir();
+    Image* source = Image::create();
+    ASSERT_TRUE(source->initWithSurface(SDL_DuplicateSurface(
+        rendertest::makeSurface(8, 8, Color4B(1, 2, 3, 255), Color4B(1, 2, 3, 255)).get())));
+    std::string error;
+    ASSERT_TRUE(source->saveToFile(dir + "m.jpg", ImageFormat::Jpeg, error)) << error;
+    const std::string jpeg = readBytes(dir + "m.jpg");
+    ASSERT_NE(jpeg.find("\xFF\xC0"), std::string::npos);
+
+    // What the decoder steps over on its way to the frame header: markers without a length,
+    // fill bytes, stray bytes and stuffed zeros.
+    const struct {
+        const char* what;
+        std::string before;
+    } cases[] = {
+        {"restart markers", std::string("\xFF\xD0\xFF\xD1\xFF\xD7", 6)},
+        {"fill bytes", std::string("\xFF\xFF\xFF\xFF\xD3", 5)},
+        {"restart marker that reads like a long segment",
+         std::string("\xFF\xD0\xFF\xFE\x00\x02", 6)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string huge = jpegWith(jpeg, c.before, 20000);
+        Image* image = Image::create();
+        EXPECT_FALSE(image->initWithImageData(bytesOf(huge), huge.size()));
+        EXPECT_NE(image->getLastError().find("too large"), std::string::npos)
+            << image->getLastError();
+        // At its own size the same picture is read.
+        const std::string small = jpegWith(jpeg, c.before);
+        Image* decoded = Image::createWithImageData(bytesOf(small), small.size());
+        ASSERT_NE(decoded, nullptr);
+        EXPECT_EQ(decoded->getWidth(), 8);
+    }
+    // Behind a TEM marker, stray bytes or a stuffed zero the size is found too, though the
+    // format check refuses those pictures before it.
+    for (const std::string& before :
+         {std::string("\xFF\x01", 2), std::string("\x12\x34", 2), std::string("\xFF\x00\x99", 3)}) {
+        const std::string huge = jpegWith(jpeg, before, 20000);
+        EXPECT_EQ(Image::createWithImageData(bytesOf(huge), huge.size()), nullptr);
+        ImageHeader header;
+        ASSERT_TRUE(ImageHeader::readJpeg(bytesOf(huge), huge.size(), header));
+        EXPECT_EQ(header.height, 20000u);
+        EXPECT_EQ(header.width, 8u);
+    }
+}
+
+TEST(RenderImageTest, APictureWhoseSizeCannotBeReadIsRefused) {
+    std::string dir = rendertest::scratchDir();
+    rendertest::writePng(dir + "h.png", 4, 4, Color4B(1, 2, 3, 255), Color4B(1, 2, 3, 255));
+    std::string png = readBytes(dir + "h.png");
+    png.replace(12, 4, "tEXt");  // the header chunk is no longer first
+    const std::string jpegs[] = {
+        std::string("\xFF\xD8\xFF\xDA\x00\x02", 6),           // a scan before any frame header
+        std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11),  // ends before a frame header
+        std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x4E", 8),   // a frame header cut short
+    };
+    for (const std::string& bytes : {png, jpegs[0], jpegs[1], jpegs[2]}) {
+        Image* image = Image::create();
+        EXPECT_FALSE(image->initWithImageData(bytesOf(bytes), bytes.size()));
+        EXPECT_FALSE(image->getLastError().empty());
     }
 }
 

@@ -200,7 +200,7 @@ TEST(SaveDataDocument, MissingMembersReadAsTheirEmptyValues) {
     save->initSaveDataFromMap({{"staminaMaxPoint", "50"}, {"syscoinNum", "150000"}});
     EXPECT_TRUE(save->vibrationFlg);
     EXPECT_EQ(save->staminaMaxPoint, 50);
-    EXPECT_EQ(save->syscoinNum, 150000);  // stored as read, without the clamp
+    EXPECT_EQ(save->syscoinNum, 99999);  // a hand-edited amount comes back within range
     save->initSaveDataFromMap({{"vibrationFlg", "0"}});
     EXPECT_FALSE(save->vibrationFlg);
     EXPECT_EQ(save->syscoinNum, 0);

@@ -1,15 +1,16 @@
 #include "engine/platform/SettingsStore.h"
 
 #include <fcntl.h>
-#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/JsonStringMembers.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -46,7 +47,10 @@ enum class ReadOutcome { Missing, Read, Unreadable };
 
 ReadOutcome readFile(const std::string& path, std::string& contents) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+    // A folder on the way that is missing or no folder: there is no file to keep.
+    if (fd < 0) {
+        return errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+    }
     char buffer[64 * 1024];
     for (;;) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -60,19 +64,6 @@ ReadOutcome readFile(const std::string& path, std::string& contents) {
     }
     ::close(fd);
     return ReadOutcome::Read;
-}
-
-// The store's JSON object as a map; false when the text is not an object of strings.
-bool parseStore(const std::string& text, std::map<std::string, std::string>& values) {
-    rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return false;
-    for (const auto& member : document.GetObject()) {
-        if (!member.value.IsString()) return false;
-        values.emplace(std::string(member.name.GetString(), member.name.GetStringLength()),
-                       std::string(member.value.GetString(), member.value.GetStringLength()));
-    }
-    return true;
 }
 
 std::string serialiseStore(const std::map<std::string, std::string>& values) {
@@ -106,7 +97,7 @@ void SettingsStore::load() {
         case ReadOutcome::Missing:
             return;
         case ReadOutcome::Read:
-            if (parseStore(text, values_)) return;
+            if (JsonStringMembers::read(text, values_)) return;
             values_.clear();
             break;
         case ReadOutcome::Unreadable:
@@ -126,6 +117,7 @@ void SettingsStore::setAside() {
         writable_ = false;
         return;
     }
+    writable_ = true;
     setAsidePath_ = target;
     syncDirectory(fs::path(filePath_).parent_path());
 }
@@ -138,21 +130,41 @@ std::string SettingsStore::getStringForKey(const std::string& key,
 
 bool SettingsStore::setStringForKey(const std::string& key, const std::string& value) {
     values_[key] = value;
-    return writable_ && writeFile();
+    // The unreadable file is moved aside before anything is written over it; a write tries
+    // that again, as the folder may have become writable.
+    if (!writable_) setAside();
+    if (!writable_) {
+        lastWriteError_ = "an unreadable store file could not be moved aside";
+        return false;
+    }
+    return writeFile();
 }
 
-bool SettingsStore::writeFile() const {
+bool SettingsStore::writeFile() {
     const std::string text = serialiseStore(values_);
     const std::string temporary = filePath_ + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        lastWriteError_ = std::strerror(errno);
+        return false;
+    }
     bool written = writeAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), filePath_.c_str()) != 0) {
+    int failure = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        failure = errno;
+    }
+    if (written && ::rename(temporary.c_str(), filePath_.c_str()) != 0) {
+        written = false;
+        failure = errno;
+    }
+    if (!written) {
         ::unlink(temporary.c_str());
+        lastWriteError_ = std::strerror(failure);
         return false;
     }
     syncDirectory(fs::path(filePath_).parent_path());
+    lastWriteError_.clear();
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 // one), so a crash mid-write leaves either the old store or the new one, never a torn one.
 // A missing file reads as empty. A file that cannot be read is moved aside under another
 // name and the store starts empty; if it cannot be moved aside, the store refuses to write
-// rather than overwrite it.
+// rather than overwrite it, and tries to move it aside again at each write.
 class SettingsStore {
   public:
     // The game's store, "settings.json" in the writable directory. It follows the writable
@@ -30,18 +30,21 @@ class SettingsStore {
     const std::string& getFilePath() const { return filePath_; }
     // Where an unreadable store file was moved at load; empty when none was.
     const std::string& getSetAsidePath() const { return setAsidePath_; }
-    // False when an unreadable file could not be moved aside; writes then fail.
+    // False while an unreadable file could not be moved aside; writes then fail.
     bool isWritable() const { return writable_; }
+    // Why the last write failed, for a message; empty after a write that succeeded.
+    const std::string& getLastWriteError() const { return lastWriteError_; }
 
   private:
     void load();
     void setAside();
-    bool writeFile() const;
+    bool writeFile();
 
     std::string filePath_;
     std::map<std::string, std::string> values_;
     std::string setAsidePath_;
     bool writable_ = true;
+    std::string lastWriteError_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/render/ImageHeader.h"
 
 namespace engine {
 
@@ -15,45 +16,6 @@ constexpr int kJpegQuality = 90;
 // Larger pictures are refused before decoding: no texture could hold them, and a few bytes of
 // a hostile download must not make the game ask for gigabytes.
 constexpr uint32_t kMaxSide = 8192;
-
-uint32_t bigEndian(const unsigned char* p, int bytes) {
-    uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i) value = (value << 8) | p[i];
-    return value;
-}
-
-// The size a PNG's header claims, when the header is there.
-bool pngSize(const unsigned char* data, size_t length, uint32_t& width, uint32_t& height) {
-    if (length < 24) return false;
-    width = bigEndian(data + 16, 4);
-    height = bigEndian(data + 20, 4);
-    return true;
-}
-
-// The size in a JPEG's first frame header, when one is found.
-bool jpegSize(const unsigned char* data, size_t length, uint32_t& width, uint32_t& height) {
-    size_t pos = 2;
-    while (pos + 4 <= length) {
-        if (data[pos] != 0xFF) return false;
-        unsigned char marker = data[pos + 1];
-        if (marker == 0xFF) {
-            ++pos;
-            continue;
-        }
-        size_t segment = bigEndian(data + pos + 2, 2);
-        bool frameHeader =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frameHeader) {
-            if (pos + 9 > length) return false;
-            height = bigEndian(data + pos + 5, 2);
-            width = bigEndian(data + pos + 7, 2);
-            return true;
-        }
-        if (marker == 0xDA || marker == 0xD9) return false;
-        pos += 2 + segment;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -83,12 +45,18 @@ bool Image::initWithImageData(const unsigned char* data, size_t length) {
     if (stream == nullptr) return fail(SDL_GetError());
     bool png = IMG_isPNG(stream);
     bool jpeg = !png && IMG_isJPG(stream);
-    uint32_t width = 0, height = 0;
-    bool sized =
-        png ? pngSize(data, length, width, height) : jpeg && jpegSize(data, length, width, height);
-    if ((png || jpeg) && sized && (width > kMaxSide || height > kMaxSide)) {
-        SDL_RWclose(stream);
-        return fail("image too large: " + std::to_string(width) + " x " + std::to_string(height));
+    if (png || jpeg) {
+        ImageHeader header;
+        if (!(png ? ImageHeader::readPng(data, length, header)
+                  : ImageHeader::readJpeg(data, length, header))) {
+            SDL_RWclose(stream);
+            return fail("cannot read the picture's size");
+        }
+        if (header.width > kMaxSide || header.height > kMaxSide) {
+            SDL_RWclose(stream);
+            return fail("image too large: " + std::to_string(header.width) + " x " +
+                        std::to_string(header.height));
+        }
     }
     SDL_Surface* decoded = png ? IMG_LoadPNG_RW(stream) : jpeg ? IMG_LoadJPG_RW(stream) : nullptr;
     SDL_RWclose(stream);

@@ -58,7 +58,7 @@ int FieldItemUser::useItem(engine::Node* field, const std::string& itemId, engin
             break;
         case kTypeMaxStaminaUp: {
             const std::vector<int> before = {save.staminaMaxPoint, save.staminaCurrentPoint};
-            save.staminaMaxPoint += item->effectValue;
+            save.addStaminaMaxPoint(item->effectValue);
             save.addCurrentStaminaPoint(item->effectValue);
             if (auto* dialog =
                     dynamic_cast<FieldParamUpDialog*>(field->getChildByTag(kParamUpTag))) {

@@ -177,7 +177,8 @@ void FieldScene::onEnterTransitionDidFinish() {
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     if (!audio.isBackgroundMusicPlaying()) audio.playBackgroundMusic(kFieldMusic, true);
     gameResume();
-    save().save();
+    // A failure is told on the next control step, with one of an earlier background save.
+    GameApp::getInstance()->saveGame();
 }
 
 void FieldScene::onExitTransitionDidStart() {
@@ -206,6 +207,7 @@ void FieldScene::actionCtrl(float) {
     checkFieldObjAction();
     checkInterval();
     checkStatusLayerAction();
+    tellSaveFailure();
     updateCommentView();
     updateParamUpDialog();
     prizeAction();
@@ -225,6 +227,11 @@ void FieldScene::prizeAction() {
 void FieldScene::checkStatusLayerAction() {
     if (auto* status = dynamic_cast<GameStatusLayer*>(getChildByTag(kTagStatus)))
         status->actionCtrl();
+}
+
+void FieldScene::tellSaveFailure() {
+    if (GameApp::getInstance()->takeUntoldSaveFailure())
+        putNewComment(LocalizedString("FieldSaveFailed", ""));
 }
 
 void FieldScene::updateCommentView() {

@@ -111,6 +111,8 @@ class FieldScene : public engine::Scene,
     void checkFieldObjAction();
     void checkStatusLayerAction();
     void updateCommentView();
+    // Puts a comment on the field when the game could not be saved since the last step.
+    void tellSaveFailure();
     void putNewComment(const std::string& text);
     void updateParamUpDialog();
     void prizeAction();

@@ -56,7 +56,6 @@ constexpr float kControlStepSeconds = 0.1f;
 constexpr int kScreenKindShort = 2;
 constexpr int kDustTypeFragment = 8;
 constexpr int kDustTypeCapsule = 9;
-constexpr int kMaxCleanRate = 1000;
 // A throw needs an upward flick of more than this many points.
 constexpr int kMinFlickRise = 50;
 // A sideways component beyond this drifts the piece.
@@ -365,12 +364,12 @@ void MainGameScene::pointGet(const GameDustData* dust) {
         save.setDustCleanCountTotal(save.getDustCleanCountTotal() + 1);
     }
     if (dust->syscoin > 0) {
-        save.setSyscoinNum(save.syscoinNum + dust->syscoin);
+        save.addSyscoinNum(dust->syscoin);
         getHeader()->setCoinNumberWithAction(save.syscoinNum);
     }
     if (dust->cleanPoint > 0) {
         if (AreaCleanRateData* area = findCleanArea()) {
-            area->cleanRate = std::clamp(area->cleanRate + dust->cleanPoint, 0, kMaxCleanRate);
+            area->addCleanRate(dust->cleanPoint);
             getHeader()->setAreaCleanRateWithAction(area->cleanRate);
         }
     }
