@@ -155,9 +155,6 @@ the origin at the bottom left; frames are 1/60 s of the run's own clock:
   touch began|moved|ended|cancelled X Y
                                  one phase of a touch (as recordings hold them)
   drag X1 Y1 X2 Y2 [SECONDS]     touch down, move, touch up (default 0.2 s)
-  scroll X Y NOTCHES             the mouse wheel turned over a point: the list
-                                 there scrolls (positive: away from the user,
-                                 showing what lies above)
   key back                       press the device back key
   clock +SECONDS                 move the wall clock only (time spent away;
                                  -SECONDS sets it back)

@@ -202,8 +202,8 @@ bool DesktopWindow::handleEvent(const SDL_Event& event, engine::Application& app
             return true;
         case SDL_MOUSEWHEEL:
             if (!inBackground_) {
-                handleWheel(event.wheel);
                 for (auto& callback : wheelCallbacks_) callback(event.wheel);
+                handleWheel(event.wheel);
             }
             return true;
         default:
@@ -261,12 +261,11 @@ void DesktopWindow::handleWheel(const SDL_MouseWheelEvent& wheel) {
     SDL_GetMouseState(&x, &y);
     const float notches =
         static_cast<float>(wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y);
-    if (notches == 0) return;
     engine::Director& director = engine::Director::getInstance();
     const engine::Vec2 point =
         director.getView()->frameToDesign({static_cast<float>(x), static_cast<float>(y)});
-    if (observer_ != nullptr) observer_->onMouseScroll(point, notches);
-    director.getEventDispatcher().handleMouseScroll(point, notches);
+    if (observer_ != nullptr) observer_->onScroll(point, notches);
+    director.getEventDispatcher().handleScroll(point, notches);
 }
 
 void DesktopWindow::sendTouch(engine::TouchPhase phase, const engine::Vec2& point) {

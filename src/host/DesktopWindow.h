@@ -22,10 +22,11 @@ class SessionObserver;
 
 // The desktop's stand-in for the phone's screen: a resizable window that shows the design
 // area by the view's fit, with the mouse as one finger (button down, move, up: touch began,
-// moved, ended), Escape or Backspace as the back key, minimising as going to the background
-// and closing as going to the background and quitting. Sound goes to the sound device when
-// one opens. Frames come at most as often as the display refreshes (60 a second where it does
-// not say); a hidden or minimised window runs none and sleeps until it is shown again.
+// moved, ended) and its wheel as the engine's scroll input, Escape or Backspace as the back
+// key, minimising as going to the background and closing as going to the background and
+// quitting. Sound goes to the sound device when one opens. Frames come at most as often as the
+// display refreshes (60 a second where it does not say); a hidden or minimised window runs
+// none and sleeps until it is shown again.
 //
 // Others hook into the loop: frame callbacks run each frame before the game steps, underlay
 // drawers draw behind the game's frame and overlay drawers over it, key callbacks see every
@@ -86,10 +87,10 @@ class DesktopWindow {
     bool handleEvent(const SDL_Event& event, engine::Application& app);
     void handleWindowEvent(const SDL_WindowEvent& event, engine::Application& app);
     void handleMouse(const SDL_Event& event);
+    // The wheel over the game: the scroll views under the pointer move.
+    void handleWheel(const SDL_MouseWheelEvent& wheel);
     void sendTouch(engine::TouchPhase phase, const engine::Vec2& point);
     void handleKey(const SDL_KeyboardEvent& key);
-    // Lists under the pointer scroll; the wheel callbacks hear the turn as well.
-    void handleWheel(const SDL_MouseWheelEvent& wheel);
     void enterBackground(engine::Application& app);
     void enterForeground(engine::Application& app);
     void drawFrame(double dt);

@@ -175,11 +175,11 @@ void ScriptRunner::registerBuiltInCommands() {
     });
     registerCommand("scroll", [this](const Arguments& args) {
         std::vector<double> n;
-        if (args.size() != 3 || !readNumbers(args, 0, 3, n)) {
-            return ScriptStep::malformed("scroll X Y NOTCHES");
+        if (args.size() != 3 || !readNumbers(args, 0, 3, n) || std::fabs(n[2]) > 1000) {
+            return ScriptStep::malformed("scroll X Y NOTCHES (at most 1000 either way)");
         }
         return inForeground("scroll", [this, at = point(n[0], n[1]), notches = n[2]] {
-            runner_.scrollWheel(at, static_cast<float>(notches));
+            runner_.scroll(at, static_cast<float>(notches));
         });
     });
     registerCommand("touch", [this](const Arguments& args) {

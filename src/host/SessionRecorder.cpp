@@ -86,7 +86,7 @@ void SessionRecorder::onBackKey() {
     writeLine("key back");
 }
 
-void SessionRecorder::onMouseScroll(const engine::Vec2& point, float notches) {
+void SessionRecorder::onScroll(const engine::Vec2& point, float notches) {
     writeLine("scroll " + formatNumber(point.x) + " " + formatNumber(point.y) + " " +
               formatNumber(notches));
 }

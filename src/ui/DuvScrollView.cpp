@@ -13,6 +13,7 @@ void DuvScrollView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
     if (scrollTouchEnabled_) ScrollView::onTouchMoved(touch, event);
 }
 
-void DuvScrollView::onMouseScroll(const engine::Vec2& point, float notches, engine::Event* event) {
-    if (scrollTouchEnabled_) ScrollView::onMouseScroll(point, notches, event);
+void DuvScrollView::onMouseScroll(float notches, const engine::Vec2& location,
+                                  engine::Event* event) {
+    if (scrollTouchEnabled_) ScrollView::onMouseScroll(notches, location, event);
 }

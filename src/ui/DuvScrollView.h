@@ -14,7 +14,7 @@ class DuvScrollView : public engine::ScrollView {
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onMouseScroll(const engine::Vec2& point, float notches, engine::Event* event) override;
+    void onMouseScroll(float notches, const engine::Vec2& location, engine::Event* event) override;
 
   protected:
     DuvScrollView() = default;

@@ -35,8 +35,9 @@ class RecordingApp : public Application {
         auto* keys = EventListenerKeyboard::create();
         keys->onKeyReleased = [this](KeyCode, Event*) { log.push_back("back"); };
         auto* wheel = EventListenerMouse::create();
-        wheel->onMouseScroll = [this](const Vec2& point, float notches, Event*) {
-            log.push_back("wheel " + describe(point) + " " + std::to_string(notches));
+        wheel->onMouseScroll = [this](float notches, const Vec2& at, Event*) {
+            log.push_back("wheel " + describe(at) + " " +
+                          std::to_string(static_cast<int>(notches)));
         };
         EventDispatcher& dispatcher = Director::getInstance().getEventDispatcher();
         dispatcher.addEventListenerWithSceneGraphPriority(touches, scene);
@@ -93,13 +94,12 @@ TEST_F(EngineScriptRunnerTest, WaitsAndTapsReachTheSceneOnTheVirtualClock) {
                   "tap 320 568   # the centre\n"
                   "\n"
                   "drag 10 20 110 20 0.1\n"
+                  "scroll 30 40 -2\n"
                   "key back\n"
-                  "scroll 100 200 -2\n"
                   "wait 0.5\n"),
               0);
-    EXPECT_EQ(app_.log,
-              (std::vector<std::string>{"began 320,568", "ended 320,568", "began 10,20",
-                                        "ended 110,20", "back", "wheel 100,200 -2.000000"}));
+    EXPECT_EQ(app_.log, (std::vector<std::string>{"began 320,568", "ended 320,568", "began 10,20",
+                                                  "ended 110,20", "wheel 30,40 -2", "back"}));
     EXPECT_EQ(app_.moves, 6);  // one a frame for 0.1 s
     // 60 + 6 + 30 frames.
     EXPECT_EQ(Director::getInstance().getTotalFrames(), 96u);
@@ -128,8 +128,9 @@ TEST_F(EngineScriptRunnerTest, BadLinesStopTheRunBeforeAnythingRuns) {
         {"tap 1\n", "test.txt:1: malformed line, expected: tap X Y"},
         {"tap 1 y\n", "test.txt:1: malformed line, expected: tap X Y"},
         {"\n\ndrag 1 2 3\n", "test.txt:3: malformed line, expected: drag X1 Y1 X2 Y2 [SECONDS]"},
+        {"scroll 1 2\n",
+         "test.txt:1: malformed line, expected: scroll X Y NOTCHES (at most 1000 either way)"},
         {"key home\n", "test.txt:1: malformed line, expected: key back"},
-        {"scroll 1 2\n", "test.txt:1: malformed line, expected: scroll X Y NOTCHES"},
         {"clock soon\n", "test.txt:1: malformed line, expected: clock +SECONDS"},
         {"quit now\n", "test.txt:1: malformed line, expected: quit"},
         {"tap \"1 2\n", "test.txt:1: a quote is left open"},

@@ -82,18 +82,12 @@ class FrameCounter : public engine::SessionObserver {
     void onFrame() override { ++frames; }
     void onTouch(engine::TouchPhase, const engine::Vec2&) override {}
     void onBackKey() override { ++backPresses; }
-    void onMouseScroll(const engine::Vec2& point, float notches) override {
-        lastScrollPoint = point;
-        scrolledNotches += notches;
-    }
     void onClockMoved(double) override {}
     void onBackground() override {}
     void onForeground() override {}
 
     int64_t frames = 0;
     int backPresses = 0;
-    engine::Vec2 lastScrollPoint;
-    float scrolledNotches = 0;
 };
 
 }  // namespace
@@ -124,28 +118,6 @@ TEST_P(SessionRecorderWaits, ReadBackAsExactlyTheFramesThatPassed) {
     EXPECT_EQ(script.run(errors), 0) << errors.str();
     EXPECT_EQ(counter.frames, frames);
     EXPECT_EQ(counter.backPresses, 1);
-}
-
-TEST(SessionRecorder, AWheelTurnOverAListIsReplayedOverTheSamePoint) {
-    ScratchDirectory dir;
-    const std::string recording = dir.file("recording.txt");
-    {
-        LaunchOptions options;
-        options.seed = 7;
-        options.startTime = kStartTime;
-        SessionRecorder recorder(recording, options, dir.file("no-settings.json"));
-        recorder.onFrame();
-        recorder.onMouseScroll({320.25f, 567.84375f}, -3);
-    }
-    engine::HeadlessRunner runner;
-    FrameCounter counter;
-    runner.setObserver(&counter);
-    ScriptRunner script(runner);
-    std::ostringstream errors;
-    ASSERT_TRUE(script.loadFile(recording, errors)) << errors.str();
-    EXPECT_EQ(script.run(errors), 0) << errors.str();
-    EXPECT_EQ(counter.lastScrollPoint, engine::Vec2(320.25f, 567.84375f));
-    EXPECT_EQ(counter.scrolledNotches, -3);
 }
 
 INSTANTIATE_TEST_SUITE_P(SessionRecorder, SessionRecorderWaits,
@@ -215,6 +187,36 @@ TEST(SessionRecording, AHeadlessSessionReplaysToTheSameSaveAndTheSameFrame) {
     EXPECT_TRUE(readFile(dir.file("b") + "/settings.json") == saved)
         << "the replay's save differs:\n"
         << saved;
+    const std::string frame = readFile(dir.file("a.png"));
+    ASSERT_FALSE(frame.empty());
+    EXPECT_TRUE(readFile(dir.file("b.png")) == frame) << "the final frames differ";
+}
+
+// The wheel over a list is recorded where it turned, and the replay scrolls the same list to
+// the same frame.
+TEST(SessionRecording, AWheelTurnOverAListReplaysToTheSameFrame) {
+    ScratchDirectory dir;
+    const std::string script = dir.file("session.txt");
+    std::ofstream(script) << "wait 1\ntap 313 545\nwait 1.5\ntap 530 910\nwait 0.5\n"
+                             "scroll 320 600 -4\nwait 0.5\nscreenshot "
+                          << dir.file("a.png") << "\n";
+    const std::string recording = dir.file("recording.txt");
+    std::string output;
+    ASSERT_EQ(
+        runProgram("--script " + script + " --seed 7 --start-time " + std::to_string(kStartTime) +
+                       " --data-dir " + dir.file("a") + " --record " + recording,
+                   output),
+        0)
+        << output;
+    EXPECT_EQ(countLines(readFile(recording), "scroll 320 600 -4"), 1);
+    const std::string replay = dir.file("replay.txt");
+    writeReplay(recording, "screenshot " + dir.file("b.png") + "\nquit\n", replay);
+    output.clear();
+    ASSERT_EQ(runProgram("--script " + replay + recordedOptions(recording) + " --data-dir " +
+                             dir.file("b"),
+                         output),
+              0)
+        << output;
     const std::string frame = readFile(dir.file("a.png"));
     ASSERT_FALSE(frame.empty());
     EXPECT_TRUE(readFile(dir.file("b.png")) == frame) << "the final frames differ";

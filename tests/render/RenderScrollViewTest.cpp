@@ -4,7 +4,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
-#include "engine/input/EventListenerMouse.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/ScrollView.h"
 #include "render/RenderTestSupport.h"
@@ -90,29 +89,6 @@ TEST_F(RenderScrollViewTest, AnimatedOffsetArrivesOverItsDuration) {
     runner_.touch(TouchPhase::Ended, {100, 200});
 }
 
-TEST_F(RenderScrollViewTest, AWheelOverTheWindowScrollsItWithinBoundsAndGoesNoFurther) {
-    int heardBehind = 0;
-    auto* behind = EventListenerMouse::create();
-    behind->onMouseScroll = [&heardBehind](const Vec2&, float, Event*) { ++heardBehind; };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(behind,
-                                                                                        scene_);
-    // The top is shown: turning towards the user brings the lower part up, a notch at a time.
-    runner_.scrollWheel({100, 200}, -2);
-    EXPECT_EQ(view_->getContentOffset(), Vec2(0, -700 + 2 * ScrollView::kWheelStep));
-    runner_.scrollWheel({100, 200}, 1);
-    EXPECT_EQ(view_->getContentOffset(), Vec2(0, -700 + ScrollView::kWheelStep));
-    runner_.scrollWheel({100, 200}, 5);
-    EXPECT_EQ(view_->getContentOffset(), Vec2(0, -700));
-    EXPECT_EQ(heardBehind, 0);
-
-    // Outside the window, or with touch switched off, the wheel passes to what lies behind.
-    runner_.scrollWheel({100, 450}, -1);
-    view_->setTouchEnabled(false);
-    runner_.scrollWheel({100, 200}, -1);
-    EXPECT_EQ(view_->getContentOffset(), Vec2(0, -700));
-    EXPECT_EQ(heardBehind, 2);
-}
-
 TEST_F(RenderScrollViewTest, DrawsOnlyInsideItsWindow) {
     auto pixels = rendertest::drawOffscreen(scene_, 300, 500);
     EXPECT_EQ(rendertest::inkedPixels(pixels.get(), 0, 0, 300, 500), 200 * 300);
@@ -120,4 +96,40 @@ TEST_F(RenderScrollViewTest, DrawsOnlyInsideItsWindow) {
     EXPECT_EQ(rendertest::pixelAt(pixels.get(), 0, 99).a, 0);
     EXPECT_EQ(rendertest::pixelAt(pixels.get(), 199, 399).a, 255);
     EXPECT_EQ(rendertest::pixelAt(pixels.get(), 199, 400).a, 0);
+}
+
+TEST_F(RenderScrollViewTest, TheWheelOverTheWindowMovesItANotchAtATimeWithinBounds) {
+    struct WheelCase {
+        const char* what;
+        Vec2 at;
+        float notches;
+        float offsetAfter;
+    };
+    // From the top (-700): turning towards the user shows what is below.
+    const WheelCase cases[] = {
+        {"two notches down", {100, 250}, -2, -700 + 2 * ScrollView::kPointsPerWheelNotch},
+        {"one back up", {100, 250}, 1, -700 + ScrollView::kPointsPerWheelNotch},
+        {"beside the window", {250, 250}, -3, -700 + ScrollView::kPointsPerWheelNotch},
+        {"below the window", {100, 50}, -3, -700 + ScrollView::kPointsPerWheelNotch},
+        {"far past the top", {100, 250}, 40, -700},
+        {"far past the bottom", {100, 250}, -40, 0},
+    };
+    for (const WheelCase& c : cases) {
+        runner_.scroll(c.at, c.notches);
+        EXPECT_EQ(view_->getContentOffset(), Vec2(0, c.offsetAfter)) << c.what;
+    }
+    view_->setTouchEnabled(false);
+    runner_.scroll({100, 250}, 3);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, 0));
+}
+
+TEST_F(RenderScrollViewTest, OnlyTheFrontWindowUnderThePointerTakesTheWheel) {
+    ScrollView* front =
+        ScrollView::create(Size(200, 300), LayerColor::create(Color4B(), 200, 1000));
+    front->setPosition({0, 100});
+    front->setContentOffset({0, -700});
+    scene_->addChild(front, 1);
+    runner_.scroll({100, 250}, -1);
+    EXPECT_EQ(front->getContentOffset(), Vec2(0, -700 + ScrollView::kPointsPerWheelNotch));
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, -700));
 }

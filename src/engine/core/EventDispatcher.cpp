@@ -226,22 +226,17 @@ void EventDispatcher::dispatchKey(KeyCode code, const std::vector<EventListener*
     }
 }
 
-void EventDispatcher::handleMouseScroll(const Vec2& designPoint, float notches) {
+void EventDispatcher::handleScroll(const Vec2& designPoint, float notches) {
     Director& director = Director::getInstance();
     if (director.isInTransition()) return;
     RetainedListeners listeners(listenersInDispatchOrder(director.getRunningScene()));
-    dispatchMouseScroll(designPoint, notches, listeners.get());
-}
-
-void EventDispatcher::dispatchMouseScroll(const Vec2& point, float notches,
-                                          const std::vector<EventListener*>& listeners) {
-    for (EventListener* l : listeners) {
+    for (EventListener* l : listeners.get()) {
         if (l->getKind() != EventListener::Kind::Mouse || !canHear(l)) continue;
         auto* mouseListener = static_cast<EventListenerMouse*>(l);
         if (!mouseListener->onMouseScroll) continue;
         Event event;
         event.setCurrentTarget(l->node_);
-        mouseListener->onMouseScroll(point, notches, &event);
+        mouseListener->onMouseScroll(notches, designPoint, &event);
         if (event.isStopped()) return;
     }
 }

@@ -15,7 +15,7 @@ class Node;
 class Scene;
 
 // Hands touches, key presses and mouse-wheel turns to listeners. The window loop and the
-// headless runner feed input only through handleTouch, handleKey and handleMouseScroll.
+// headless runner feed input only through handleTouch, handleKey and handleScroll.
 //
 // Order: fixed priorities below zero first (lowest first), then listeners bound to nodes of the
 // running scene, the front-most node first (drawn later: higher z, or later among equals), then
@@ -41,9 +41,8 @@ class EventDispatcher {
     // `designPoint` in world design points (origin bottom-left).
     void handleTouch(TouchPhase phase, int touchId, const Vec2& designPoint);
     void handleKey(KeyCode code);
-    // A wheel turned by `notches` (positive away from the user) with the pointer at
-    // `designPoint`.
-    void handleMouseScroll(const Vec2& designPoint, float notches);
+    // The mouse wheel turned `notches` with the pointer at `designPoint`.
+    void handleScroll(const Vec2& designPoint, float notches);
 
     // Forgets the touches in progress (between headless runs).
     void clearTouches() { touches_.clear(); }
@@ -54,8 +53,6 @@ class EventDispatcher {
     void dispatchClaimedTouch(TouchPhase phase, Touch& touch,
                               const std::vector<EventListener*>& listeners);
     void dispatchKey(KeyCode code, const std::vector<EventListener*>& listeners);
-    void dispatchMouseScroll(const Vec2& point, float notches,
-                             const std::vector<EventListener*>& listeners);
     void dropListener(EventListener* listener);
 
     std::vector<EventListener*> listeners_;

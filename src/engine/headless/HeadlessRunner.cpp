@@ -81,9 +81,9 @@ void HeadlessRunner::pressBack() {
     Director::getInstance().getEventDispatcher().handleKey(KeyCode::Back);
 }
 
-void HeadlessRunner::scrollWheel(const Vec2& point, float notches) {
-    if (observer_ != nullptr) observer_->onMouseScroll(point, notches);
-    Director::getInstance().getEventDispatcher().handleMouseScroll(point, notches);
+void HeadlessRunner::scroll(const Vec2& point, float notches) {
+    if (observer_ != nullptr) observer_->onScroll(point, notches);
+    Director::getInstance().getEventDispatcher().handleScroll(point, notches);
 }
 
 void HeadlessRunner::moveClock(double seconds) {

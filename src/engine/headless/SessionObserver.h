@@ -16,8 +16,8 @@ class SessionObserver {
     virtual void onFrame() = 0;
     virtual void onTouch(TouchPhase phase, const Vec2& point) = 0;
     virtual void onBackKey() = 0;
-    // A mouse wheel turned by `notches` over `point` (a phone has no wheel).
-    virtual void onMouseScroll(const Vec2& point, float notches) = 0;
+    // The mouse wheel over a point; only the window and scripts have one.
+    virtual void onScroll(const Vec2& /*point*/, float /*notches*/) {}
     virtual void onClockMoved(double seconds) = 0;
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;

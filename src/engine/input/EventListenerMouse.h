@@ -8,15 +8,15 @@
 
 namespace engine {
 
-// Receives turns of a mouse wheel (a phone has none; the desktop window feeds them). Every
-// enabled listener hears a turn unless one before it stops the event's propagation.
+// Receives the mouse wheel where the desktop has one. Every enabled listener hears a turn
+// unless one before it stops the event's propagation.
 class EventListenerMouse : public EventListener {
   public:
     static EventListenerMouse* create();
 
-    // `point`: where the pointer is, in world design points; `notches`: how far the wheel
-    // turned, positive away from the user.
-    std::function<void(const Vec2& point, float notches, Event*)> onMouseScroll;
+    // `notches`: positive when the wheel turns away from the user (to see what is above);
+    // `location`: where the pointer is, in world design points.
+    std::function<void(float notches, const Vec2& location, Event*)> onMouseScroll;
 
   private:
     EventListenerMouse() : EventListener(Kind::Mouse) {}

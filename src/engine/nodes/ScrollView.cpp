@@ -42,8 +42,8 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     EventDispatcher& dispatcher = Director::getInstance().getEventDispatcher();
     dispatcher.addEventListenerWithSceneGraphPriority(listener_, this);
     wheelListener_ = EventListenerMouse::create();
-    wheelListener_->onMouseScroll = [this](const Vec2& point, float notches, Event* e) {
-        onMouseScroll(point, notches, e);
+    wheelListener_->onMouseScroll = [this](float notches, const Vec2& location, Event* e) {
+        onMouseScroll(notches, location, e);
     };
     dispatcher.addEventListenerWithSceneGraphPriority(wheelListener_, this);
     return true;
@@ -132,6 +132,17 @@ void ScrollView::setTouchEnabled(bool enabled) {
     }
 }
 
+void ScrollView::onMouseScroll(float notches, const Vec2& location, Event* event) {
+    if (!touchEnabled_ || touchId_ >= 0 || !NodeHitTest::isShown(this)) return;
+    if (!NodeHitTest::contains(this, Rect(Vec2::zero(), getViewSize()), location)) return;
+    const float step = notches * kPointsPerWheelNotch;
+    Vec2 offset = getContentOffset();
+    if (direction_ != Direction::Horizontal) offset.y -= step;
+    if (direction_ != Direction::Vertical) offset.x += step;
+    setContentOffset(clampedOffset(offset));
+    event->stopPropagation();
+}
+
 bool ScrollView::onTouchBegan(Touch* touch, Event*) {
     if (!touchEnabled_ || touchId_ >= 0 || !NodeHitTest::isShown(this)) return false;
     if (!NodeHitTest::contains(this, Rect(Vec2::zero(), getViewSize()), touch->getLocation())) {
@@ -168,19 +179,6 @@ void ScrollView::onTouchCancelled(Touch* touch, Event*) {
     if (touch->getId() != touchId_) return;
     touchId_ = -1;
     dragging_ = false;
-}
-
-void ScrollView::onMouseScroll(const Vec2& point, float notches, Event* event) {
-    if (!touchEnabled_ || !NodeHitTest::isShown(this) ||
-        !NodeHitTest::contains(this, Rect(Vec2::zero(), getViewSize()), point)) {
-        return;
-    }
-    event->stopPropagation();
-    // Up the screen the container moves down to bring its higher part into view.
-    Vec2 step = direction_ == Direction::Horizontal ? Vec2(notches * kWheelStep, 0)
-                                                    : Vec2(0, -notches * kWheelStep);
-    stopMotion();
-    moveContainerTo(clampedOffset(getContentOffset() + step));
 }
 
 void ScrollView::glide(float) {

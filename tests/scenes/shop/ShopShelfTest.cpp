@@ -112,9 +112,9 @@ TEST(ShopShelf, DragAndWheelScrollTheShelfAndATileTappedAtAnEdgeComesIntoView) {
     DuvScrollView* shelf = shop->getShelf();
     const float top = 696 - 1136;
     // The wheel towards the player shows the lower rows, and never more than the shelf.
-    world.runner.scrollWheel({320, 500}, -3);
-    EXPECT_EQ(shelf->getContentOffset().y, top + 3 * engine::ScrollView::kWheelStep);
-    world.runner.scrollWheel({320, 500}, -10);
+    world.runner.scroll({320, 500}, -3);
+    EXPECT_EQ(shelf->getContentOffset().y, top + 3 * engine::ScrollView::kPointsPerWheelNotch);
+    world.runner.scroll({320, 500}, -10);
     EXPECT_EQ(shelf->getContentOffset().y, 0);
     world.runner.drag({320, 500}, {320, 300}, 0.2);
     world.runner.advance(1);
@@ -123,8 +123,8 @@ TEST(ShopShelf, DragAndWheelScrollTheShelfAndATileTappedAtAnEdgeComesIntoView) {
 
     // Two notches up from the lowest rows, the second row stands mostly above the window: a
     // tap on the part still in sight selects it and scrolls it down into view.
-    world.runner.scrollWheel({320, 500}, -10);
-    world.runner.scrollWheel({320, 500}, 2);
+    world.runner.scroll({320, 500}, -10);
+    world.runner.scroll({320, 500}, 2);
     const Vec2 seen = onScreen(world.tile("5")) - Vec2(0, 60);
     ASSERT_LT(seen.y, 260 + 696);
     world.runner.tap(seen);
@@ -132,7 +132,7 @@ TEST(ShopShelf, DragAndWheelScrollTheShelfAndATileTappedAtAnEdgeComesIntoView) {
     EXPECT_EQ(shop->getSelectedShopItem()->serialId, "5");
     EXPECT_EQ(shelf->getContentOffset().y, 696 - 706 - 220);
     // Out of the window, a tile cannot be tapped through the panels over it.
-    world.runner.scrollWheel({320, 500}, 10);
+    world.runner.scroll({320, 500}, 10);
     const Vec2 hidden = onScreen(world.tile("g3"));
     ASSERT_LT(hidden.y, 260);
     world.runner.tap(hidden);

@@ -1,4 +1,4 @@
-#include "scenes/field/PrizeCollectionView.h"
+#include "ui/PrizeCollectionView.h"
 
 #include "app/GameApp.h"
 #include "data/GamePrizeData.h"
