@@ -38,6 +38,8 @@ class DesktopWindow {
     // Answers true when it used the key, which then goes no further.
     using KeyCallback = std::function<bool(const SDL_KeyboardEvent& key)>;
     using WheelCallback = std::function<void(const SDL_MouseWheelEvent& wheel)>;
+    // Sees every other event (game controllers, ...) while the window is in the foreground.
+    using EventCallback = std::function<void(const SDL_Event& event)>;
 
     DesktopWindow();
     ~DesktopWindow();
@@ -62,6 +64,16 @@ class DesktopWindow {
     void addWheelCallback(WheelCallback callback) {
         wheelCallbacks_.push_back(std::move(callback));
     }
+    void addEventCallback(EventCallback callback) {
+        eventCallbacks_.push_back(std::move(callback));
+    }
+
+    // Input from other devices goes to the game through these, as the mouse and keys do, so
+    // that it is recorded with them: one phase of the one finger, and the back key.
+    void sendTouch(engine::TouchPhase phase, const engine::Vec2& point);
+    void sendBackKey();
+    // A finger is down (the mouse button held, or a touch sent and not yet ended).
+    bool isFingerDown() const { return fingerDown_; }
 
     // Told of every frame and input from now on (not owned; nullptr: nobody).
     void setObserver(engine::SessionObserver* observer) { observer_ = observer; }
@@ -89,7 +101,6 @@ class DesktopWindow {
     void handleMouse(const SDL_Event& event);
     // The wheel over the game: the scroll views under the pointer move.
     void handleWheel(const SDL_MouseWheelEvent& wheel);
-    void sendTouch(engine::TouchPhase phase, const engine::Vec2& point);
     void handleKey(const SDL_KeyboardEvent& key);
     void enterBackground(engine::Application& app);
     void enterForeground(engine::Application& app);
@@ -104,6 +115,7 @@ class DesktopWindow {
     std::vector<OverlayDrawer> overlayDrawers_;
     std::vector<KeyCallback> keyCallbacks_;
     std::vector<WheelCallback> wheelCallbacks_;
+    std::vector<EventCallback> eventCallbacks_;
     std::string renderingNote_;
     FramePacer pacer_;
     bool fingerDown_ = false;

@@ -5,26 +5,12 @@
 
 #include "data/ObjectLoader.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/SettingsStore.h"
 #include "host/GameProgram.h"
 
 ScriptedProgramRun::ScriptedProgramRun() : dataDir_(dir_.file("data")) {
     std::filesystem::create_directories(dataDir_);
     master_.init(640, 1136);
     ObjectLoader::loadMainData(&master_);
-    player_ = std::make_unique<SaveData>(&master_);
-    ObjectLoader::initSaveData(player_.get(), &master_);
-    for (const char* id : {"ev01", "ev02", "ev03", "ev04", "ev05", "ev06"}) {
-        player_->availableEventIDList.insert(id);
-        player_->finishedEventIDList.insert(id);
-    }
-    player_->finishedHowto = {"0", "1", "4", "5", "6"};
-    player_->setSavedAreaName(kArea);
-}
-
-bool ScriptedProgramRun::store() const {
-    engine::SettingsStore store(dataDir_ + "/settings.json");
-    return store.setStringForKey(SaveData::kStoreKey, player_->convertToJsonString());
 }
 
 int ScriptedProgramRun::run(const std::string& script, std::string& output) const {

@@ -7,29 +7,22 @@
 #include "host/ScratchDirectory.h"
 #include "save/SaveData.h"
 
-// The game program itself, run headless on a script, with a player written into its data
-// directory beforehand and read back from it afterwards.
+// The game program itself, run headless on a script with a data directory of its own, and the
+// save data it left there read back afterwards.
 class ScriptedProgramRun {
   public:
     static constexpr const char* kArea = "渋谷区";
 
     ScriptedProgramRun();
 
-    // A new player past the story and the how-to pages, standing in kArea; the test adds to
-    // it before store().
-    SaveData& player() { return *player_; }
-    // Writes player() into the data directory; false when it could not.
-    bool store() const;
-    // Runs the program (seed 7, kArea, the clock from 2026-01-01 00:00 UTC) on `script` and returns
-    // its exit status, with what it printed in `output`.
+    // Runs the program (seed 7, kArea, the clock from 2026-01-01 00:00 UTC) on `script` and
+    // returns its exit status, with what it printed in `output`.
     int run(const std::string& script, std::string& output) const;
     // A script of the source tree (such as "docs/shop.txt") without its screenshot lines,
     // copied into the scratch directory as `name`, up to the line `stopAt` (the whole script
     // when empty), then `ending`; its path there.
     std::string copyScript(const std::string& sourceScript, const std::string& name,
                            const std::string& stopAt = "", const std::string& ending = "") const;
-    // A path for a file of the test's own in the scratch directory.
-    std::string file(const std::string& name) const { return dir_.file(name); }
     // The save data the program left behind; null when there is none or it cannot be read.
     std::unique_ptr<SaveData> storedPlayer() const;
 
@@ -39,5 +32,4 @@ class ScriptedProgramRun {
     ScratchDirectory dir_;
     std::string dataDir_;
     MainData master_;
-    std::unique_ptr<SaveData> player_;
 };

@@ -27,6 +27,7 @@
 #include "host/ScratchDirectory.h"
 #include "host/ScriptRunner.h"
 #include "host/SessionRecorder.h"
+#include "host/WindowTestSupport.h"
 
 namespace {
 
@@ -299,10 +300,7 @@ TEST(SessionRecording, AWindowSessionReplaysHeadlessToTheSameSave) {
         EXPECT_EQ(window.run(app), 0);
         recorder.finish();
         HostActivity::setCurrent(nullptr);
-        engine::Director::getInstance().reset();
-        engine::Director::getInstance().setView(nullptr);
-        engine::AutoreleasePool::getInstance().clear();
-        engine::AudioEngine::getInstance().stopBackgroundMusic();
+        forgetTheGame();
     }
     engine::WallClock::getInstance().useReal();
 
