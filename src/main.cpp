@@ -17,6 +17,7 @@
 #include "host/DesktopControls.h"
 #include "host/DesktopHost.h"
 #include "host/DesktopWindow.h"
+#include "host/GameControllerInput.h"
 #include "host/HostScriptCommands.h"
 #include "host/ScriptRunner.h"
 #include "host/SessionRecorder.h"
@@ -111,6 +112,7 @@ int runWindowed(const LaunchOptions& options) {
         window.useFrameClock(static_cast<double>(*options.startTime));
     }
     DesktopControls::attach(window, host, recorder.get());
+    GameControllerInput controller(window, host, recorder.get());
     // Behind the game view the phone shows its camera; here a street turns with the heading.
     CameraBackdrop backdrop("host/camera_street01.png");
     window.addUnderlayDrawer([&host, &backdrop](engine::SdlRenderer& renderer) {

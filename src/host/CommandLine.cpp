@@ -166,6 +166,9 @@ What the host reports, each as the phone's host would:
   area-error CODE                the location error
   gyro X Y Z                     the gyro values from now on (Z: heading, radians)
   turn left|right on|off         the desktop's arrow key held or let go
+  turn stick SHARE               a controller's stick turning (-1 right .. 1 left)
+  turn by RADIANS                a controller's gyro turned the heading (+: left)
+  turn recentre                  the heading back to where the session started
   wheel NOTCHES                  the desktop's mouse wheel turned (up: left)
   ad-finished                    the video ad ended
   tweet-success, line-success, fb-success

@@ -146,15 +146,23 @@ void DesktopHost::setGyroValues(float x, float y, float z) {
 }
 
 void DesktopHost::turnByWheel(float notches) {
-    gyro_[2] = std::fmod(gyro_[2] + notches * kRadiansPerWheelNotch + kTwoPi, kTwoPi);
+    turnBy(notches * kRadiansPerWheelNotch);
+}
+
+void DesktopHost::setStickTurn(float share) {
+    stickTurn_ = std::clamp(share, -1.0f, 1.0f);
+}
+
+void DesktopHost::turnBy(float radians) {
+    gyro_[2] = std::fmod(std::fmod(gyro_[2] + radians, kTwoPi) + kTwoPi, kTwoPi);
 }
 
 void DesktopHost::deliverGyro(float dt) {
     // Looking left raises the heading: the ring's boxes further left have larger angles.
-    int direction = (turningLeft_ ? 1 : 0) - (turningRight_ ? 1 : 0);
-    if (direction != 0) {
-        gyro_[2] = std::fmod(gyro_[2] + direction * kTurnRadiansPerSecond * dt + kTwoPi, kTwoPi);
-    }
+    float direction = std::clamp(
+        static_cast<float>((turningLeft_ ? 1 : 0) - (turningRight_ ? 1 : 0)) + stickTurn_, -1.0f,
+        1.0f);
+    if (direction != 0) turnBy(direction * kTurnRadiansPerSecond * dt);
     host_native::updateGyroParams(gyro_[0], gyro_[1], gyro_[2]);
 }
 

@@ -69,10 +69,16 @@ class DesktopHost : public HostActivity {
     std::optional<std::string> getVersionNo() override;
     std::optional<bool> isScreenFit() override;
 
-    // --- the window's input: arrow keys held down, mouse wheel notches (up turns left) ---
+    // --- the window's input: arrow keys held down, mouse wheel notches (up turns left), and a
+    // game controller's stick (a share of the keys' rate, -1 right to 1 left) and gyro ---
     void setTurningLeft(bool held) { turningLeft_ = held; }
     void setTurningRight(bool held) { turningRight_ = held; }
     void turnByWheel(float notches);
+    void setStickTurn(float share);
+    // Turns the heading by `radians` (positive: left).
+    void turnBy(float radians);
+    // The heading back to where the session started.
+    void recentreHeading() { gyro_[2] = 0; }
 
     // --- what scripts and tests drive and look at ---
     // Replaces the values the gyro reports from now on.
@@ -114,6 +120,7 @@ class DesktopHost : public HostActivity {
     bool gyroStarted_ = false;
     bool turningLeft_ = false;
     bool turningRight_ = false;
+    float stickTurn_ = 0;
     bool showingVideo_ = false;
     std::vector<std::string> viewSwitches_;
     long answersScheduled_ = 0;

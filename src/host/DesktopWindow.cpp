@@ -147,8 +147,10 @@ int DesktopWindow::run(engine::Application& app) {
 
 void DesktopWindow::drawFrame(double dt) {
     engine::Director& director = engine::Director::getInstance();
-    if (frameClock_) engine::WallClock::getInstance().advanceFrame();
+    // What frame callbacks send comes between two frames, before the clock moves on, as a
+    // script's lines do between its waits.
     for (auto& callback : frameCallbacks_) callback(dt);
+    if (frameClock_) engine::WallClock::getInstance().advanceFrame();
     renderer_->fitToView(*director.getView());
     renderer_->clear(engine::Color4B(0, 0, 0, 255));
     for (auto& drawer : underlayDrawers_) drawer(*renderer_);
@@ -203,9 +205,13 @@ bool DesktopWindow::handleEvent(const SDL_Event& event, engine::Application& app
         case SDL_MOUSEWHEEL:
             if (!inBackground_) {
                 for (auto& callback : wheelCallbacks_) callback(event.wheel);
+                handleWheel(event.wheel);
             }
             return true;
         default:
+            if (!inBackground_) {
+                for (auto& callback : eventCallbacks_) callback(event);
+            }
             return true;
     }
 }
@@ -243,18 +249,30 @@ void DesktopWindow::handleMouse(const SDL_Event& event) {
         return director.getView()->frameToDesign({static_cast<float>(x), static_cast<float>(y)});
     };
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-        fingerDown_ = true;
         sendTouch(engine::TouchPhase::Began, designPoint(event.button.x, event.button.y));
     } else if (event.type == SDL_MOUSEMOTION && fingerDown_) {
         sendTouch(engine::TouchPhase::Moved, designPoint(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT &&
                fingerDown_) {
-        fingerDown_ = false;
         sendTouch(engine::TouchPhase::Ended, designPoint(event.button.x, event.button.y));
     }
 }
 
+void DesktopWindow::handleWheel(const SDL_MouseWheelEvent& wheel) {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    const float notches =
+        static_cast<float>(wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y);
+    engine::Director& director = engine::Director::getInstance();
+    const engine::Vec2 point =
+        director.getView()->frameToDesign({static_cast<float>(x), static_cast<float>(y)});
+    if (observer_ != nullptr) observer_->onScroll(point, notches);
+    director.getEventDispatcher().handleScroll(point, notches);
+}
+
 void DesktopWindow::sendTouch(engine::TouchPhase phase, const engine::Vec2& point) {
+    fingerDown_ = phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved;
     if (observer_ != nullptr) observer_->onTouch(phase, point);
     engine::Director::getInstance().getEventDispatcher().handleTouch(phase, kFingerId, point);
 }
@@ -266,9 +284,13 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& key) {
     SDL_Keycode code = key.keysym.sym;
     if (key.type == SDL_KEYDOWN && key.repeat == 0 &&
         (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK)) {
-        if (observer_ != nullptr) observer_->onBackKey();
-        engine::Director::getInstance().getEventDispatcher().handleKey(engine::KeyCode::Back);
+        sendBackKey();
     }
+}
+
+void DesktopWindow::sendBackKey() {
+    if (observer_ != nullptr) observer_->onBackKey();
+    engine::Director::getInstance().getEventDispatcher().handleKey(engine::KeyCode::Back);
 }
 
 void DesktopWindow::enterBackground(engine::Application& app) {
@@ -276,7 +298,6 @@ void DesktopWindow::enterBackground(engine::Application& app) {
     inBackground_ = true;
     backgroundSince_ = std::chrono::steady_clock::now();
     if (fingerDown_) {
-        fingerDown_ = false;
         sendTouch(engine::TouchPhase::Cancelled, engine::Vec2());
     }
     if (observer_ != nullptr) observer_->onBackground();

@@ -22,10 +22,11 @@ class SessionObserver;
 
 // The desktop's stand-in for the phone's screen: a resizable window that shows the design
 // area by the view's fit, with the mouse as one finger (button down, move, up: touch began,
-// moved, ended), Escape or Backspace as the back key, minimising as going to the background
-// and closing as going to the background and quitting. Sound goes to the sound device when
-// one opens. Frames come at most as often as the display refreshes (60 a second where it does
-// not say); a hidden or minimised window runs none and sleeps until it is shown again.
+// moved, ended) and its wheel as the engine's scroll input, Escape or Backspace as the back
+// key, minimising as going to the background and closing as going to the background and
+// quitting. Sound goes to the sound device when one opens. Frames come at most as often as the
+// display refreshes (60 a second where it does not say); a hidden or minimised window runs
+// none and sleeps until it is shown again.
 //
 // Others hook into the loop: frame callbacks run each frame before the game steps, underlay
 // drawers draw behind the game's frame and overlay drawers over it, key callbacks see every
@@ -37,6 +38,8 @@ class DesktopWindow {
     // Answers true when it used the key, which then goes no further.
     using KeyCallback = std::function<bool(const SDL_KeyboardEvent& key)>;
     using WheelCallback = std::function<void(const SDL_MouseWheelEvent& wheel)>;
+    // Sees every other event (game controllers, ...) while the window is in the foreground.
+    using EventCallback = std::function<void(const SDL_Event& event)>;
 
     DesktopWindow();
     ~DesktopWindow();
@@ -61,6 +64,16 @@ class DesktopWindow {
     void addWheelCallback(WheelCallback callback) {
         wheelCallbacks_.push_back(std::move(callback));
     }
+    void addEventCallback(EventCallback callback) {
+        eventCallbacks_.push_back(std::move(callback));
+    }
+
+    // Input from other devices goes to the game through these, as the mouse and keys do, so
+    // that it is recorded with them: one phase of the one finger, and the back key.
+    void sendTouch(engine::TouchPhase phase, const engine::Vec2& point);
+    void sendBackKey();
+    // A finger is down (the mouse button held, or a touch sent and not yet ended).
+    bool isFingerDown() const { return fingerDown_; }
 
     // Told of every frame and input from now on (not owned; nullptr: nobody).
     void setObserver(engine::SessionObserver* observer) { observer_ = observer; }
@@ -86,7 +99,8 @@ class DesktopWindow {
     bool handleEvent(const SDL_Event& event, engine::Application& app);
     void handleWindowEvent(const SDL_WindowEvent& event, engine::Application& app);
     void handleMouse(const SDL_Event& event);
-    void sendTouch(engine::TouchPhase phase, const engine::Vec2& point);
+    // The wheel over the game: the scroll views under the pointer move.
+    void handleWheel(const SDL_MouseWheelEvent& wheel);
     void handleKey(const SDL_KeyboardEvent& key);
     void enterBackground(engine::Application& app);
     void enterForeground(engine::Application& app);
@@ -101,6 +115,7 @@ class DesktopWindow {
     std::vector<OverlayDrawer> overlayDrawers_;
     std::vector<KeyCallback> keyCallbacks_;
     std::vector<WheelCallback> wheelCallbacks_;
+    std::vector<EventCallback> eventCallbacks_;
     std::string renderingNote_;
     FramePacer pacer_;
     bool fingerDown_ = false;

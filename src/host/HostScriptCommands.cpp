@@ -49,14 +49,31 @@ void HostScriptCommands::registerWith(ScriptRunner& script, DesktopHost& host) {
             host_native::updateGyroParams(x, y, z);
         });
     });
-    // The desktop's turning controls, as a recorded window session holds them.
+    // The desktop's turning controls, as a recorded window session holds them: an arrow key
+    // held or let go, a controller's stick (a share of the keys' rate), a turn by its gyro,
+    // and the heading set back to where the session started.
     script.registerCommand("turn", [&host](const Arguments& args) {
-        bool valid = args.size() == 2 && (args[0] == "left" || args[0] == "right") &&
-                     (args[1] == "on" || args[1] == "off");
-        if (!valid) return ScriptStep::malformed("turn left|right on|off");
-        return ScriptStep::run([&host, left = args[0] == "left", held = args[1] == "on"] {
-            left ? host.setTurningLeft(held) : host.setTurningRight(held);
-        });
+        const std::string usage =
+            "turn left|right on|off, turn stick SHARE, turn by RADIANS, "
+            "or turn recentre";
+        if (args.size() == 1 && args[0] == "recentre") {
+            return ScriptStep::run([&host] { host.recentreHeading(); });
+        }
+        if (args.size() != 2) return ScriptStep::malformed(usage);
+        if (args[0] == "left" || args[0] == "right") {
+            if (args[1] != "on" && args[1] != "off") return ScriptStep::malformed(usage);
+            return ScriptStep::run([&host, left = args[0] == "left", held = args[1] == "on"] {
+                left ? host.setTurningLeft(held) : host.setTurningRight(held);
+            });
+        }
+        std::optional<double> value = ScriptRunner::parseNumber(args[1]);
+        if (!value || (args[0] != "stick" && args[0] != "by")) return ScriptStep::malformed(usage);
+        if (args[0] == "stick") {
+            return ScriptStep::run(
+                [&host, share = static_cast<float>(*value)] { host.setStickTurn(share); });
+        }
+        return ScriptStep::run(
+            [&host, radians = static_cast<float>(*value)] { host.turnBy(radians); });
     });
     script.registerCommand("wheel", [&host](const Arguments& args) {
         std::optional<double> notches =

@@ -173,6 +173,15 @@ void ScriptRunner::registerBuiltInCommands() {
         return inForeground("drag", [this, from = point(n[0], n[1]), to = point(n[2], n[3]),
                                      seconds] { runner_.drag(from, to, seconds); });
     });
+    registerCommand("scroll", [this](const Arguments& args) {
+        std::vector<double> n;
+        if (args.size() != 3 || !readNumbers(args, 0, 3, n) || std::fabs(n[2]) > 1000) {
+            return ScriptStep::malformed("scroll X Y NOTCHES (at most 1000 either way)");
+        }
+        return inForeground("scroll", [this, at = point(n[0], n[1]), notches = n[2]] {
+            runner_.scroll(at, static_cast<float>(notches));
+        });
+    });
     registerCommand("touch", [this](const Arguments& args) {
         static const std::map<std::string, engine::TouchPhase> phases = {
             {"began", engine::TouchPhase::Began},

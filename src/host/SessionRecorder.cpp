@@ -86,6 +86,11 @@ void SessionRecorder::onBackKey() {
     writeLine("key back");
 }
 
+void SessionRecorder::onScroll(const engine::Vec2& point, float notches) {
+    writeLine("scroll " + formatNumber(point.x) + " " + formatNumber(point.y) + " " +
+              formatNumber(notches));
+}
+
 void SessionRecorder::onClockMoved(double seconds) {
     writeLine("clock " + std::string(seconds >= 0 ? "+" : "") + formatNumber(seconds));
 }

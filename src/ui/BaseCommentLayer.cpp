@@ -13,7 +13,6 @@ void BaseCommentLayer::initView(const std::string& imagePath, const engine::Size
     engine::Label* label = engine::Label::createWithTTF("", fontFile, fontSize,
                                                         engine::Size(labelSize.width, fontSize),
                                                         engine::TextHAlignment::Left);
-    label->setLineBreakWithoutSpace(true);
     label->setAnchorPoint({0, 1});
     label->setPosition(labelPosition);
     label->setTextColor(engine::Color4B(colour, 255));

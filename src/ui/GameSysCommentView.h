@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Vec2.h"
 #include "engine/nodes/Layer.h"
 
 class GameSysCommentViewDelegate;
@@ -19,10 +20,14 @@ class GameSysCommentView : public engine::Layer {
 
     // Builds the bubble inside the content size, which the caller sets first. Starts hidden.
     void initView(int fontSize = kDefaultFontSize);
-    // The label keeps its width and grows with the text.
+    // The label keeps its width and grows with the text; a text of more lines than the bubble
+    // holds makes the bubble taller (call before appearAction).
     void setInnerText(const std::string& text);
     // Shows the bubble and lets it rise for lifetimeSteps / stepsPerSecond seconds.
     void appearAction(int lifetimeSteps, int stepsPerSecond);
+    // Moves the rising bubble `distance` points higher, where it goes on rising for the rest
+    // of its life: room for a newer bubble below it.
+    void raiseBy(float distance);
     // One control step; from the step that reaches the lifetime on, the delegate is told.
     void action();
 
@@ -37,6 +42,10 @@ class GameSysCommentView : public engine::Layer {
 
   private:
     GameSysCommentViewDelegate* delegate_ = nullptr;
+    void runRise();
+
     int32_t livedSteps_ = 0;
     int32_t lifetimeSteps_ = 0;
+    int stepsPerSecond_ = 1;
+    engine::Vec2 riseTarget_;
 };

@@ -22,10 +22,30 @@ void SysCommentFeedLayer::addBubble(const std::string& text, int lifetime, int r
     view->initView(fontSize);
     view->setPosition(position);
     view->setDelegate(this);
+    view->setInnerText(text);
+    makeRoomFor(view->getBoundingBox());
     addChild(view);
     commentViews_.push_back(view);
-    view->setInnerText(text);
     view->appearAction(lifetime, rate);
+}
+
+void SysCommentFeedLayer::makeRoomFor(const engine::Rect& space) {
+    // Newest first: each bubble moved up may in turn cover an older one, which then moves
+    // above it. Bubbles only ever move up, so this ends.
+    std::vector<engine::Rect> taken = {space};
+    for (size_t i = commentViews_.size(); i-- > 0;) {
+        GameSysCommentView* view = commentViews_[i];
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const engine::Rect& other : taken) {
+                const engine::Rect box = view->getBoundingBox();
+                if (!box.intersectsRect(other)) continue;
+                view->raiseBy(other.getMaxY() + kBubbleGap - box.getMinY());
+                moved = true;
+            }
+        }
+        taken.push_back(view->getBoundingBox());
+    }
 }
 
 void SysCommentFeedLayer::action() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/nodes/Layer.h"
@@ -16,6 +17,8 @@ class GameSysCommentView;
 class SysCommentFeedLayer : public engine::Layer, public GameSysCommentViewDelegate {
   public:
     static constexpr engine::Size kBubbleSize{520, 90};
+    // Space left between a new bubble and an older one that had to move up for it.
+    static constexpr float kBubbleGap = 4;
 
     // Nothing to build before the first text arrives.
     bool initView() { return true; }
@@ -36,6 +39,9 @@ class SysCommentFeedLayer : public engine::Layer, public GameSysCommentViewDeleg
                    const engine::Size& size, int fontSize);
 
   private:
+    // Lifts the live bubbles that would overlap `space` (this layer's coordinates) above it.
+    void makeRoomFor(const engine::Rect& space);
+
     // Not owned: the bubbles are children of this layer.
     std::vector<GameSysCommentView*> commentViews_;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerMouse.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "host/ScriptRunner.h"
 
@@ -33,9 +34,15 @@ class RecordingApp : public Application {
         };
         auto* keys = EventListenerKeyboard::create();
         keys->onKeyReleased = [this](KeyCode, Event*) { log.push_back("back"); };
+        auto* wheel = EventListenerMouse::create();
+        wheel->onMouseScroll = [this](float notches, const Vec2& at, Event*) {
+            log.push_back("wheel " + describe(at) + " " +
+                          std::to_string(static_cast<int>(notches)));
+        };
         EventDispatcher& dispatcher = Director::getInstance().getEventDispatcher();
         dispatcher.addEventListenerWithSceneGraphPriority(touches, scene);
         dispatcher.addEventListenerWithSceneGraphPriority(keys, scene);
+        dispatcher.addEventListenerWithSceneGraphPriority(wheel, scene);
         Director::getInstance().runWithScene(scene);
         return true;
     }
@@ -87,11 +94,12 @@ TEST_F(EngineScriptRunnerTest, WaitsAndTapsReachTheSceneOnTheVirtualClock) {
                   "tap 320 568   # the centre\n"
                   "\n"
                   "drag 10 20 110 20 0.1\n"
+                  "scroll 30 40 -2\n"
                   "key back\n"
                   "wait 0.5\n"),
               0);
     EXPECT_EQ(app_.log, (std::vector<std::string>{"began 320,568", "ended 320,568", "began 10,20",
-                                                  "ended 110,20", "back"}));
+                                                  "ended 110,20", "wheel 30,40 -2", "back"}));
     EXPECT_EQ(app_.moves, 6);  // one a frame for 0.1 s
     // 60 + 6 + 30 frames.
     EXPECT_EQ(Director::getInstance().getTotalFrames(), 96u);
@@ -120,6 +128,8 @@ TEST_F(EngineScriptRunnerTest, BadLinesStopTheRunBeforeAnythingRuns) {
         {"tap 1\n", "test.txt:1: malformed line, expected: tap X Y"},
         {"tap 1 y\n", "test.txt:1: malformed line, expected: tap X Y"},
         {"\n\ndrag 1 2 3\n", "test.txt:3: malformed line, expected: drag X1 Y1 X2 Y2 [SECONDS]"},
+        {"scroll 1 2\n",
+         "test.txt:1: malformed line, expected: scroll X Y NOTCHES (at most 1000 either way)"},
         {"key home\n", "test.txt:1: malformed line, expected: key back"},
         {"clock soon\n", "test.txt:1: malformed line, expected: clock +SECONDS"},
         {"quit now\n", "test.txt:1: malformed line, expected: quit"},

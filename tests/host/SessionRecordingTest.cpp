@@ -27,6 +27,7 @@
 #include "host/ScratchDirectory.h"
 #include "host/ScriptRunner.h"
 #include "host/SessionRecorder.h"
+#include "host/WindowTestSupport.h"
 
 namespace {
 
@@ -192,6 +193,36 @@ TEST(SessionRecording, AHeadlessSessionReplaysToTheSameSaveAndTheSameFrame) {
     EXPECT_TRUE(readFile(dir.file("b.png")) == frame) << "the final frames differ";
 }
 
+// The wheel over a list is recorded where it turned, and the replay scrolls the same list to
+// the same frame.
+TEST(SessionRecording, AWheelTurnOverAListReplaysToTheSameFrame) {
+    ScratchDirectory dir;
+    const std::string script = dir.file("session.txt");
+    std::ofstream(script) << "wait 1\ntap 313 545\nwait 1.5\ntap 530 910\nwait 0.5\n"
+                             "scroll 320 600 -4\nwait 0.5\nscreenshot "
+                          << dir.file("a.png") << "\n";
+    const std::string recording = dir.file("recording.txt");
+    std::string output;
+    ASSERT_EQ(
+        runProgram("--script " + script + " --seed 7 --start-time " + std::to_string(kStartTime) +
+                       " --data-dir " + dir.file("a") + " --record " + recording,
+                   output),
+        0)
+        << output;
+    EXPECT_EQ(countLines(readFile(recording), "scroll 320 600 -4"), 1);
+    const std::string replay = dir.file("replay.txt");
+    writeReplay(recording, "screenshot " + dir.file("b.png") + "\nquit\n", replay);
+    output.clear();
+    ASSERT_EQ(runProgram("--script " + replay + recordedOptions(recording) + " --data-dir " +
+                             dir.file("b"),
+                         output),
+              0)
+        << output;
+    const std::string frame = readFile(dir.file("a.png"));
+    ASSERT_FALSE(frame.empty());
+    EXPECT_TRUE(readFile(dir.file("b.png")) == frame) << "the final frames differ";
+}
+
 // The window's own input path — mouse, arrow keys, wheel, closing — recorded on its frame
 // clock, replays headless to the save the window left.
 TEST(SessionRecording, AWindowSessionReplaysHeadlessToTheSameSave) {
@@ -269,10 +300,7 @@ TEST(SessionRecording, AWindowSessionReplaysHeadlessToTheSameSave) {
         EXPECT_EQ(window.run(app), 0);
         recorder.finish();
         HostActivity::setCurrent(nullptr);
-        engine::Director::getInstance().reset();
-        engine::Director::getInstance().setView(nullptr);
-        engine::AutoreleasePool::getInstance().clear();
-        engine::AudioEngine::getInstance().stopBackgroundMusic();
+        forgetTheGame();
     }
     engine::WallClock::getInstance().useReal();
 

@@ -17,52 +17,16 @@
 #include "engine/render/View.h"
 #include "host/DesktopWindow.h"
 #include "host/PushedSdlEvents.h"
+#include "host/TouchRecordingApp.h"
+#include "host/WindowTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-// Records what reaches the game through the window.
-class RecordingApp : public Application {
-  public:
-    bool applicationDidFinishLaunching() override {
-        Director& director = Director::getInstance();
-        director.getView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::ShowAll);
-        Scene* scene = Scene::create();
-        auto* touches = EventListenerTouchOneByOne::create();
-        touches->onTouchBegan = [this](Touch* t, Event*) {
-            began.push_back(t->getLocation());
-            return true;
-        };
-        touches->onTouchMoved = [this](Touch* t, Event*) { moved.push_back(t->getLocation()); };
-        touches->onTouchEnded = [this](Touch* t, Event*) { ended.push_back(t->getLocation()); };
-        director.getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, scene);
-        auto* keys = EventListenerKeyboard::create();
-        keys->onKeyReleased = [this](KeyCode code, Event*) {
-            if (code == KeyCode::Back) ++backPresses;
-        };
-        director.getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, scene);
-        director.runWithScene(scene);
-        return true;
-    }
-    void applicationDidEnterBackground() override { ++backgroundEntries; }
-    void applicationWillEnterForeground() override { ++foregroundEntries; }
-
-    std::vector<Vec2> began, moved, ended;
-    int backPresses = 0;
-    int backgroundEntries = 0;
-    int foregroundEntries = 0;
-};
-
-void forgetTheGame() {
-    Director::getInstance().reset();
-    Director::getInstance().setView(nullptr);
-    AutoreleasePool::getInstance().clear();
-}
-
 // Runs `app` in a 320 × 568 window without a display or a sound device, after `prepare` has
 // hooked into the window; answers the loop's exit status (-1 when no window opened).
-int runInWindow(RecordingApp& app, WindowRendering rendering,
+int runInWindow(TouchRecordingApp& app, WindowRendering rendering,
                 const std::function<void(DesktopWindow&)>& prepare) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -90,7 +54,7 @@ double threadCpuSeconds() {
 }  // namespace
 
 TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackground) {
-    RecordingApp app;
+    TouchRecordingApp app;
     int frame = 0;
     std::vector<SDL_Keycode> rawKeys;
     int status = runInWindow(app, WindowRendering::Automatic, [&](DesktopWindow& window) {
@@ -134,7 +98,7 @@ TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackgr
 }
 
 TEST(RenderDesktopWindowTest, AMinimisedWindowSleepsWithoutFramesUntilItIsRestored) {
-    RecordingApp app;
+    TouchRecordingApp app;
     constexpr auto kAway = std::chrono::milliseconds(150);
     std::thread restorer;
     double cpuAtMinimise = 0;
@@ -174,7 +138,7 @@ TEST(RenderDesktopWindowTest, AMinimisedWindowSleepsWithoutFramesUntilItIsRestor
 }
 
 TEST(RenderDesktopWindowTest, AHiddenWindowGoesToTheBackgroundAndCanBeClosedThere) {
-    RecordingApp app;
+    TouchRecordingApp app;
     std::thread closer;
     int frame = 0;
     int status = runInWindow(app, WindowRendering::Software, [&](DesktopWindow& window) {

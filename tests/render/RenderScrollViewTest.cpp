@@ -97,3 +97,39 @@ TEST_F(RenderScrollViewTest, DrawsOnlyInsideItsWindow) {
     EXPECT_EQ(rendertest::pixelAt(pixels.get(), 199, 399).a, 255);
     EXPECT_EQ(rendertest::pixelAt(pixels.get(), 199, 400).a, 0);
 }
+
+TEST_F(RenderScrollViewTest, TheWheelOverTheWindowMovesItANotchAtATimeWithinBounds) {
+    struct WheelCase {
+        const char* what;
+        Vec2 at;
+        float notches;
+        float offsetAfter;
+    };
+    // From the top (-700): turning towards the user shows what is below.
+    const WheelCase cases[] = {
+        {"two notches down", {100, 250}, -2, -700 + 2 * ScrollView::kPointsPerWheelNotch},
+        {"one back up", {100, 250}, 1, -700 + ScrollView::kPointsPerWheelNotch},
+        {"beside the window", {250, 250}, -3, -700 + ScrollView::kPointsPerWheelNotch},
+        {"below the window", {100, 50}, -3, -700 + ScrollView::kPointsPerWheelNotch},
+        {"far past the top", {100, 250}, 40, -700},
+        {"far past the bottom", {100, 250}, -40, 0},
+    };
+    for (const WheelCase& c : cases) {
+        runner_.scroll(c.at, c.notches);
+        EXPECT_EQ(view_->getContentOffset(), Vec2(0, c.offsetAfter)) << c.what;
+    }
+    view_->setTouchEnabled(false);
+    runner_.scroll({100, 250}, 3);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, 0));
+}
+
+TEST_F(RenderScrollViewTest, OnlyTheFrontWindowUnderThePointerTakesTheWheel) {
+    ScrollView* front =
+        ScrollView::create(Size(200, 300), LayerColor::create(Color4B(), 200, 1000));
+    front->setPosition({0, 100});
+    front->setContentOffset({0, -700});
+    scene_->addChild(front, 1);
+    runner_.scroll({100, 250}, -1);
+    EXPECT_EQ(front->getContentOffset(), Vec2(0, -700 + ScrollView::kPointsPerWheelNotch));
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, -700));
+}

@@ -18,6 +18,14 @@ namespace {
 const std::string kLongText =
     "Thirty coins for a clean throw, and the clean rate of the town rises by a whole point";
 
+// The lines put together again with one space at each break: the text itself when every
+// break fell on a space.
+std::string joinedAtSpaces(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : " ") + line;
+    return joined;
+}
+
 class UiCommentFeedTest : public UiTestWorld {
   protected:
     template <class Feed = FieldCommentPastLayer>
@@ -47,14 +55,17 @@ TEST_F(UiCommentFeedTest, TwoBubblesOfOneStepEachGetAnOffsetAndFinishTogetherOnT
     for (GameSysCommentView* view : feed->getCommentViews()) {
         EXPECT_EQ(view->getParent(), feed);
         EXPECT_TRUE(view->isVisible());
-        Vec2 offset = view->getPosition();
-        EXPECT_EQ(static_cast<int>(offset.x) % 10, 0);
-        EXPECT_EQ(static_cast<int>(offset.y) % 10, 0);
-        EXPECT_GE(offset.x, 0);
-        EXPECT_LE(offset.x, 40);
-        EXPECT_GE(offset.y, 0);
-        EXPECT_LE(offset.y, 40);
     }
+    // The newer bubble takes its offset; the older one moved up out of its way.
+    GameSysCommentView* second = feed->getCommentViews()[1];
+    Vec2 offset = second->getPosition();
+    EXPECT_EQ(static_cast<int>(offset.x) % 10, 0);
+    EXPECT_EQ(static_cast<int>(offset.y) % 10, 0);
+    EXPECT_GE(offset.x, 0);
+    EXPECT_LE(offset.x, 40);
+    EXPECT_GE(offset.y, 0);
+    EXPECT_LE(offset.y, 40);
+    EXPECT_GT(first->getBoundingBox().getMinY(), second->getBoundingBox().getMaxY());
     for (int step = 1; step < 8; ++step) {
         feed->action();
         runner_.stepFrame();
@@ -95,14 +106,59 @@ TEST_F(UiCommentFeedTest, BubbleRisesByItsHeightOverItsLifetime) {
     EXPECT_EQ(view->getPosition(), start + Vec2(0, 90));
 }
 
-TEST_F(UiCommentFeedTest, LongTextWrapsInsideTheBubbleAndTheLabelGrows) {
+TEST_F(UiCommentFeedTest, LongTextWrapsAtSpacesAndTheBubbleGrowsToHoldIt) {
     FieldCommentPastLayer* feed = addFeed();
+    feed->addCommentView("Short and sweet", 8, 10);
     feed->addCommentView(kLongText, 8, 10);
-    engine::Label* label = labelOf(feed->getCommentViews()[0]);
+    GameSysCommentView* shortOne = feed->getCommentViews()[0];
+    GameSysCommentView* longOne = feed->getCommentViews()[1];
+    EXPECT_EQ(shortOne->getContentSize(), engine::Size(520, 90));
+    EXPECT_EQ(labelOf(shortOne)->getPosition(), Vec2(260, 45));
+
+    engine::Label* label = labelOf(longOne);
     EXPECT_FLOAT_EQ(label->getDimensions().width, 520 - 40);
-    EXPECT_GT(label->getStringNumLines(), 1);
-    EXPECT_GT(label->getContentSize().height, 2 * 24 * 0.9f);
-    EXPECT_EQ(label->getPosition(), Vec2(260, 45));
+    EXPECT_GT(label->getStringNumLines(), 2);
+    EXPECT_EQ(joinedAtSpaces(label->getLines()), kLongText);
+    const engine::Size size = longOne->getContentSize();
+    EXPECT_EQ(size.width, 520);
+    EXPECT_GE(size.height, label->getContentSize().height);
+    EXPECT_EQ(label->getPosition(), Vec2(260, size.height / 2));
+    engine::Node* frame = longOne->getChildByTag(GameSysCommentView::kFrameTag);
+    EXPECT_FLOAT_EQ(frame->getBoundingBox().size.height, size.height);
+}
+
+TEST_F(UiCommentFeedTest, BubblesNeverOverlapWhileTheyRise) {
+    auto* feed = addFeed<MainGameCommentPasteLayer>();
+    const engine::Size placed(280, 60);
+    auto overlapping = [&] {
+        const std::vector<GameSysCommentView*>& views = feed->getCommentViews();
+        for (size_t i = 0; i < views.size(); ++i) {
+            for (size_t k = i + 1; k < views.size(); ++k) {
+                if (views[i]->getBoundingBox().intersectsRect(views[k]->getBoundingBox()))
+                    return true;
+            }
+        }
+        return false;
+    };
+    // Two lines said at one point at once, a third there a little later, and the feed's own
+    // bubbles at their random offsets on top.
+    feed->addCommentView("Look, some litter: Scrap paper!", 8, 10, Vec2(200, 300), placed, 20);
+    feed->addCommentView("This one goes in the burnables bin!", 8, 10, Vec2(200, 300), placed, 20);
+    EXPECT_FALSE(overlapping());
+    for (int step = 0; step < 12; ++step) {
+        if (step == 3) {
+            feed->addCommentView("That's the way!", 8, 10, Vec2(200, 300), placed, 20);
+        }
+        if (step == 4) {
+            feed->addCommentView("Empty can - cleared away!", 8, 10);
+            feed->addCommentView("Clean rate +0.1%", 8, 10);
+        }
+        for (int frame = 0; frame < 6; ++frame) {
+            runner_.stepFrame();
+            EXPECT_FALSE(overlapping()) << "step " << step << " frame " << frame;
+        }
+        feed->action();
+    }
 }
 
 TEST_F(UiCommentFeedTest, PlacedBubbleStandsWhereAskedAtItsOwnSizeAndFont) {
@@ -141,6 +197,7 @@ TEST_F(UiCommentFeedTest, CommentPanelTextHangsFromItsCornerAndGrowsDownwards) {
     EXPECT_EQ(label->getAnchorPoint(), Vec2(0, 1));
     EXPECT_FLOAT_EQ(label->getDimensions().width, 600);
     EXPECT_GT(label->getStringNumLines(), 1);
+    EXPECT_EQ(joinedAtSpaces(label->getLines()), kLongText);
     EXPECT_EQ(label->getTextColor(), engine::Color4B(60, 60, 60, 255));
     engine::Node* frame = panel->getChildByTag(BaseCommentLayer::kFrameTag);
     EXPECT_FLOAT_EQ(frame->getBoundingBox().size.width, 640);

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerMouse.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 
 namespace engine {
@@ -221,6 +222,21 @@ void EventDispatcher::dispatchKey(KeyCode code, const std::vector<EventListener*
         event.setCurrentTarget(l->node_);
         if (keyListener->onKeyPressed) keyListener->onKeyPressed(code, &event);
         if (canHear(l) && keyListener->onKeyReleased) keyListener->onKeyReleased(code, &event);
+        if (event.isStopped()) return;
+    }
+}
+
+void EventDispatcher::handleScroll(const Vec2& designPoint, float notches) {
+    Director& director = Director::getInstance();
+    if (director.isInTransition()) return;
+    RetainedListeners listeners(listenersInDispatchOrder(director.getRunningScene()));
+    for (EventListener* l : listeners.get()) {
+        if (l->getKind() != EventListener::Kind::Mouse || !canHear(l)) continue;
+        auto* mouseListener = static_cast<EventListenerMouse*>(l);
+        if (!mouseListener->onMouseScroll) continue;
+        Event event;
+        event.setCurrentTarget(l->node_);
+        mouseListener->onMouseScroll(notches, designPoint, &event);
         if (event.isStopped()) return;
     }
 }

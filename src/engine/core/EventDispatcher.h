@@ -14,8 +14,8 @@ class EventListener;
 class Node;
 class Scene;
 
-// Hands touches and key presses to listeners. The window loop and the headless runner feed
-// input only through handleTouch and handleKey.
+// Hands touches, key presses and mouse-wheel turns to listeners. The window loop and the
+// headless runner feed input only through handleTouch, handleKey and handleScroll.
 //
 // Order: fixed priorities below zero first (lowest first), then listeners bound to nodes of the
 // running scene, the front-most node first (drawn later: higher z, or later among equals), then
@@ -41,6 +41,8 @@ class EventDispatcher {
     // `designPoint` in world design points (origin bottom-left).
     void handleTouch(TouchPhase phase, int touchId, const Vec2& designPoint);
     void handleKey(KeyCode code);
+    // The mouse wheel turned `notches` with the pointer at `designPoint`.
+    void handleScroll(const Vec2& designPoint, float notches);
 
     // Forgets the touches in progress (between headless runs).
     void clearTouches() { touches_.clear(); }

@@ -81,6 +81,11 @@ void HeadlessRunner::pressBack() {
     Director::getInstance().getEventDispatcher().handleKey(KeyCode::Back);
 }
 
+void HeadlessRunner::scroll(const Vec2& point, float notches) {
+    if (observer_ != nullptr) observer_->onScroll(point, notches);
+    Director::getInstance().getEventDispatcher().handleScroll(point, notches);
+}
+
 void HeadlessRunner::moveClock(double seconds) {
     if (observer_ != nullptr) observer_->onClockMoved(seconds);
     WallClock::getInstance().advance(seconds);

@@ -6,8 +6,8 @@
 namespace engine {
 
 // Told of everything that drives a run from outside, in the order it happens: each frame
-// stepped, each touch and back press given to the game, each move of the wall clock and each
-// trip to the background. Whoever drives the frames (the headless runner, the desktop window)
+// stepped, each touch, back press and wheel turn given to the game, each move of the wall clock and
+// each trip to the background. Whoever drives the frames (the headless runner, the desktop window)
 // tells it; a session recorder writes it down so that the run can be replayed.
 class SessionObserver {
   public:
@@ -16,6 +16,8 @@ class SessionObserver {
     virtual void onFrame() = 0;
     virtual void onTouch(TouchPhase phase, const Vec2& point) = 0;
     virtual void onBackKey() = 0;
+    // The mouse wheel over a point; only the window and scripts have one.
+    virtual void onScroll(const Vec2& /*point*/, float /*notches*/) {}
     virtual void onClockMoved(double seconds) = 0;
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;

@@ -10,7 +10,7 @@ class Node;
 // then ordered by where the node is drawn, the front-most first) or to a fixed priority.
 class EventListener : public Ref {
   public:
-    enum class Kind { Touch, Keyboard };
+    enum class Kind { Touch, Keyboard, Mouse };
 
     Kind getKind() const { return kind_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }

@@ -43,7 +43,8 @@ class Label : public Node {
     void setVerticalAlignment(TextVAlignment vAlignment);
     TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
     TextVAlignment getVerticalAlignment() const { return vAlignment_; }
-    // Lets Latin text break between any two letters too.
+    // Lets Latin text break between any two letters too (the game's texts never want it:
+    // its words break at spaces, Japanese between characters).
     void setLineBreakWithoutSpace(bool breakWithoutSpace);
     // A copy of the text in `color`, `offset` points away (x right, y up), drawn beneath.
     void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128),

@@ -5,6 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/input/EventListenerMouse.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/NodeHitTest.h"
@@ -38,8 +39,13 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_,
-                                                                                        this);
+    EventDispatcher& dispatcher = Director::getInstance().getEventDispatcher();
+    dispatcher.addEventListenerWithSceneGraphPriority(listener_, this);
+    wheelListener_ = EventListenerMouse::create();
+    wheelListener_->onMouseScroll = [this](float notches, const Vec2& location, Event* e) {
+        onMouseScroll(notches, location, e);
+    };
+    dispatcher.addEventListenerWithSceneGraphPriority(wheelListener_, this);
     return true;
 }
 
@@ -119,10 +125,22 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds) {
 void ScrollView::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     listener_->setEnabled(enabled);
+    wheelListener_->setEnabled(enabled);
     if (!enabled) {
         touchId_ = -1;
         dragging_ = false;
     }
+}
+
+void ScrollView::onMouseScroll(float notches, const Vec2& location, Event* event) {
+    if (!touchEnabled_ || touchId_ >= 0 || !NodeHitTest::isShown(this)) return;
+    if (!NodeHitTest::contains(this, Rect(Vec2::zero(), getViewSize()), location)) return;
+    const float step = notches * kPointsPerWheelNotch;
+    Vec2 offset = getContentOffset();
+    if (direction_ != Direction::Horizontal) offset.y -= step;
+    if (direction_ != Direction::Vertical) offset.x += step;
+    setContentOffset(clampedOffset(offset));
+    event->stopPropagation();
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event*) {

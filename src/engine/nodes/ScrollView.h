@@ -6,6 +6,7 @@
 namespace engine {
 
 class Event;
+class EventListenerMouse;
 class EventListenerTouchOneByOne;
 class Touch;
 
@@ -14,10 +15,12 @@ class Touch;
 // container's bottom-left corner at the view's; the smallest offset, view size minus
 // container size, shows its top-right. Dragging stays within those bounds and glides a little
 // after release; offsets set by code are taken as they are. Only what lies inside the view is
-// drawn. Touches pass on to the listeners behind it.
+// drawn. Touches pass on to the listeners behind it. The mouse wheel over the view moves it
+// kPointsPerWheelNotch a notch, within the same bounds, and goes no further.
 class ScrollView : public Layer {
   public:
     enum class Direction { Horizontal, Vertical, Both };
+    static constexpr float kPointsPerWheelNotch = 60;
 
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
 
@@ -51,6 +54,8 @@ class ScrollView : public Layer {
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
+    // A wheel turned away from the user shows what is above (or, sideways, to the left).
+    virtual void onMouseScroll(float notches, const Vec2& location, Event* event);
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
@@ -67,6 +72,7 @@ class ScrollView : public Layer {
     Direction direction_ = Direction::Vertical;
     ScrollViewDelegate* delegate_ = nullptr;
     EventListenerTouchOneByOne* listener_ = nullptr;
+    EventListenerMouse* wheelListener_ = nullptr;
     bool touchEnabled_ = true;
     int touchId_ = -1;
     bool dragging_ = false;

@@ -58,7 +58,6 @@ void GameResultDialog::initView(const std::vector<const EnemyData*>& enemies, in
             NumberFormat::formatWords(LocalizedString("BattleGameResultTtl1", "%s"),
                                       {enemy->localizedName()}),
             kFont, kTitleFontSize, engine::Size(kTitleWidth, 0), engine::TextHAlignment::Left);
-        title->setLineBreakWithoutSpace(true);
         title->setTextColor(engine::Color4B(255, 255, 255, 255));
         title->setAnchorPoint({0, 1});
         title->setPosition(kTitleInset, size.height - kTitleInset);

@@ -12,7 +12,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "scenes/field/FieldPrizeGetViewDelegate.h"
-#include "scenes/field/PrizeCollectionView.h"
+#include "ui/PrizeCollectionView.h"
 #include "ui/NumberFormat.h"
 #include "ui/StretchedSprite.h"
 #include "util/LocalizedString.h"

@@ -19,6 +19,8 @@
 #include "net/DuvNetWorker.h"
 #include "net/GameServerApi.h"
 #include "save/SaveData.h"
+#include "scenes/collection/CollectionScene.h"
+#include "scenes/collection/RareColleScene.h"
 #include "scenes/field/FieldScene.h"
 #include "scenes/title/TopMainLayer.h"
 #include "ui/StretchedSprite.h"
@@ -129,9 +131,19 @@ void TopScene::changeToGameScene() {
     engine::AudioEngine::getInstance().playEffect(kButtonVoice);
 }
 
-void TopScene::changeToCollectionScene() {}
+void TopScene::changeToCollectionScene() {
+    CollectionScene* collection = CollectionScene::create();
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, collection));
+    collection->initScene();
+}
 
-void TopScene::changeToRareColleScene() {}
+void TopScene::changeToRareColleScene() {
+    RareColleScene* rare = RareColleScene::create();
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, rare));
+    rare->initScene();
+}
 
 void TopScene::jumpToRevuePage() {
     SaveData& player = *GameApp::getInstance()->saveData;

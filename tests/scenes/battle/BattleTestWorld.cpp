@@ -13,6 +13,7 @@
 #include "scenes/battle/GameMainLayer.h"
 #include "scenes/battle/GameScene.h"
 #include "scenes/maingame/MainGamePanorama.h"
+#include "ui/ModalLayer.h"
 
 BattleTestWorld::BattleTestWorld(engine::Size screen) : MainGameTestWorld(screen) {
     save().finishedHowto.insert({"2", "3"});
@@ -44,6 +45,11 @@ void BattleTestWorld::face(const GameEnemyObject* enemy, float shift) {
     // once the view has turned past it.
     const double turn = 2 * std::asin(shift / (2 * MainGamePanorama::kRadius));
     heading(static_cast<float>(enemy->angle + turn));
+}
+
+void BattleTestWorld::closeWarning() {
+    battle->getDialog(GameScene::kMultiEnemiesDialogTag)
+        ->menuCloseCallback(nullptr, ModalLayer::kOK);
 }
 
 GameEnemyObject* BattleTestWorld::leader() const {

@@ -24,6 +24,8 @@ class BattleTestWorld : public MainGameTestWorld {
     // Turns so that `enemy` stands `shift` points right of the centre, where a weak flick
     // straight up from the left stance comes down on it.
     void face(const GameEnemyObject* enemy, float shift = kLeftThrowShift);
+    // OK on the several-enemies warning a party brings.
+    void closeWarning();
     // The first member of the party in the running battle.
     GameEnemyObject* leader() const;
 

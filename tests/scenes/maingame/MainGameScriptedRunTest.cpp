@@ -14,37 +14,11 @@
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
+#include "scenes/maingame/PaperBallPlayer.h"
 
 namespace {
 
-constexpr const char* kArea = "渋谷区";
-
-// A player past the story and the how-to pages, with one paper ball on the area's field.
-void writePlayer(const std::string& dataDir, const MainData& master) {
-    SaveData save(&master);
-    ObjectLoader::initSaveData(&save, const_cast<MainData*>(&master));
-    for (const char* id : {"ev01", "ev02", "ev03", "ev04", "ev05", "ev06"}) {
-        save.availableEventIDList.insert(id);
-        save.finishedEventIDList.insert(id);
-    }
-    save.finishedHowto = {"0", "1", "4", "5", "6"};
-    save.setSavedAreaName(kArea);
-    auto* stage = new FieldStageData();
-    stage->id = "1";
-    stage->areaName = kArea;
-    auto* paper = new FieldObjData();
-    paper->id = 1;
-    paper->gameObject = master.getGameDustDataBySerialId("d03");
-    paper->posx = 160;
-    paper->posy = 400;
-    stage->Objs.push_back(paper);
-    save.stageList.push_back(stage);
-    auto* area = new AreaCleanRateData();
-    area->areaName = kArea;
-    save.cleanAreas.push_back(area);
-    engine::SettingsStore store(dataDir + "/settings.json");
-    ASSERT_TRUE(store.setStringForKey(SaveData::kStoreKey, save.convertToJsonString()));
-}
+constexpr const char* kArea = kPaperBallArea;
 
 int runScript(const std::string& scriptPath, const std::string& dataDir, std::string& output) {
     return runGameProgram(std::string("--headless --seed 7 --area ") + kArea + " --data-dir " +
@@ -61,7 +35,7 @@ TEST(MainGameScriptedRun, FieldTapTurnFlickTallyAndBackLeavesTheFieldCleanerAndT
     MainData master;
     master.init(640, 1136);
     ObjectLoader::loadMainData(&master);
-    writePlayer(dataDir, master);
+    writePaperBallPlayer(dataDir, master);
 
     const std::string script = dir.file("run.txt");
     std::ofstream(script) << "wait 1\n"

@@ -1,4 +1,4 @@
-#include "scenes/field/PrizeCollectionView.h"
+#include "ui/PrizeCollectionView.h"
 
 #include "app/GameApp.h"
 #include "data/GamePrizeData.h"
@@ -18,7 +18,6 @@ constexpr int kPulseSteps = 10;
 engine::Label* textLabel(const std::string& text, float fontSize, const engine::Size& box,
                          const engine::Color4B& colour, const engine::Vec2& topLeft) {
     engine::Label* label = engine::Label::createWithTTF(text, kFont, fontSize, box);
-    label->setLineBreakWithoutSpace(true);
     label->setTextColor(colour);
     label->setAnchorPoint({0, 1});
     label->setPosition(topLeft);
