@@ -41,6 +41,7 @@
 #include "scenes/field/FieldParamUpDialog.h"
 #include "scenes/field/FieldPrizeGetView.h"
 #include "scenes/maingame/MainGameScene.h"
+#include "scenes/shop/ShopScene.h"
 #include "scenes/title/TopScene.h"
 #include "ui/FieldCommentPastLayer.h"
 #include "ui/GameHeaderLayer.h"
@@ -500,6 +501,14 @@ void FieldScene::changeToMainGameScene() {
     game->initScene(0, stageData, dust);
     engine::Director::getInstance().replaceScene(
         engine::TransitionFade::create(kTransitionSeconds, game));
+}
+
+void FieldScene::changeToShopScene() {
+    // The shop hands no stage record back: the field asks where the player is again.
+    ShopScene* shop = ShopScene::create();
+    shop->initScene();
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, shop));
 }
 
 void FieldScene::changeToBonusScene() {

@@ -180,6 +180,7 @@ class FieldScene : public engine::Scene,
     void changeToTopScene();
     void onTupTitleBtn();
     void onTupShopBtn();
+    void changeToShopScene();
     void changeToMainGameScene();
     void changeToBonusScene();
     void changeToSubGameScene();

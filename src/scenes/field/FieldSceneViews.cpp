@@ -169,5 +169,6 @@ void FieldScene::showFullScreenAd() {
 }
 
 void FieldScene::onTupShopBtn() {
+    changeToShopScene();
     playEffect("voice/voice_button01_KETTEI02.mp3");
 }
