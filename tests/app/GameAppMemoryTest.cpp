@@ -73,8 +73,12 @@ struct RoundWorld {
         }
         save.finishedHowto.insert({"0", "1"});
     }
+    // The sound settings the scenes changed go back to their defaults for the next test.
     ~RoundWorld() {
-        engine::AudioEngine::getInstance().stopBackgroundMusic();
+        engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+        audio.stopBackgroundMusic();
+        audio.setBackgroundMusicVolume(1);
+        audio.setEffectsVolume(1);
         HostActivity::setCurrent(nullptr);
     }
     static engine::HeadlessRunner::Settings settings() {
