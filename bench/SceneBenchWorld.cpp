@@ -20,6 +20,7 @@
 #include "scenes/field/FieldScene.h"
 #include "scenes/field/FieldSnowFlakePasteLayer.h"
 #include "scenes/maingame/MainGameScene.h"
+#include "scenes/shop/ShopScene.h"
 #include "scenes/title/TopScene.h"
 #include "ui/FieldCommentPastLayer.h"
 
@@ -33,6 +34,7 @@ constexpr int kBubbles = 3;
 constexpr int kBubbleLifetime = 1 << 30;
 // Entrances: the fade and the scene's own opening.
 constexpr double kSettleSeconds = 2;
+constexpr int kShopCoins = 50000;
 // The heading that brings the can box in front once the ring is laid out.
 constexpr float kCanBoxHeading = 0.55f;
 
@@ -173,4 +175,11 @@ void SceneBenchWorld::showRareCollection() {
     RareColleScene* rare = RareColleScene::create();
     rare->initScene();
     run(rare, kSettleSeconds);
+}
+
+void SceneBenchWorld::showShop() {
+    app_.saveData->syscoinNum = kShopCoins;
+    ShopScene* shop = ShopScene::create();
+    shop->initScene();
+    run(shop, kSettleSeconds);
 }

@@ -38,6 +38,8 @@ class SceneBenchWorld {
     // The collection of a player with every prize and a cleaned area.
     void showCollection();
     void showRareCollection();
+    // The shop's shelf for a player with coins to spend.
+    void showShop();
 
     engine::HeadlessRunner& getRunner() { return runner_; }
 

@@ -47,6 +47,7 @@ const SceneCase kScenes[] = {
     {"result", &SceneBenchWorld::showResult},
     {"collection", &SceneBenchWorld::showCollection},
     {"rarecollection", &SceneBenchWorld::showRareCollection},
+    {"shop", &SceneBenchWorld::showShop},
 };
 
 void engineFrame(benchmark::State& state, const SceneCase& scene) {
