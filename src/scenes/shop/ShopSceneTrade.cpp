@@ -108,6 +108,7 @@ void ShopScene::updateCommentView() {
     if (item == nullptr) return;
     const SaveData& player = save();
     const UsableItem* held = player.getUsableItem(item->serialId);
+    const std::string& description = selectedShopItem->localizedDescription();
     // The level a purchase would give, or the top level once reached.
     int level = 1;
     if (held != nullptr) level = held->count == item->maxCount ? held->count : held->count + 1;
@@ -129,8 +130,7 @@ void ShopScene::updateCommentView() {
          (item->itemType == kProtectorType && item->serialId != player.currentProtectorID));
 
     ShopCommentPanelLayer* panel = getCommentPanel();
-    panel->updateComment(selectedShopItem->localizedName(),
-                         selectedShopItem->localizedDescription());
+    panel->updateComment(selectedShopItem->localizedName(), description);
     panel->updateParameterDisp(parameter);
     panel->updateSyscoinDisp(AppSysUtil::getShopPrice(selectedShopItem, held));
     panel->updateWarnMsg(ownedButNotWorn ? LocalizedString("ShopItemWarnMsg", "") : "");
