@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "engine/base/JsonNesting.h"
+#include "engine/base/OutsideJson.h"
 
 void JsonText::appendQuoted(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -92,6 +92,6 @@ int64_t JsonText::toInt64(const std::string& text) {
 }
 
 bool JsonText::parse(const std::string& text, picojson::value& out) {
-    // Checked first: the parser recurses once per level.
-    return engine::JsonNesting::isWithin(text) && picojson::parse(out, text).empty();
+    std::string error;
+    return engine::OutsideJson::parse(text, out, error);
 }
