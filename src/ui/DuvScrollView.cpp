@@ -12,3 +12,8 @@ bool DuvScrollView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 void DuvScrollView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
     if (scrollTouchEnabled_) ScrollView::onTouchMoved(touch, event);
 }
+
+void DuvScrollView::onMouseScroll(float notches, const engine::Vec2& location,
+                                  engine::Event* event) {
+    if (scrollTouchEnabled_) ScrollView::onMouseScroll(notches, location, event);
+}

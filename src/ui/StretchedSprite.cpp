@@ -1,5 +1,7 @@
 #include "ui/StretchedSprite.h"
 
+#include <algorithm>
+
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -27,4 +29,14 @@ void StretchedSprite::stretch(engine::Sprite* sprite, const engine::Size& size) 
     sprite->setContentSize(rect.size);
     if (rect.size.width > 0) sprite->setScaleX(size.width / rect.size.width);
     if (rect.size.height > 0) sprite->setScaleY(size.height / rect.size.height);
+}
+
+engine::Sprite* StretchedSprite::createFitted(const std::string& picture, const engine::Size& box,
+                                              const engine::Vec2& origin) {
+    engine::Sprite* sprite = createAt(picture, box, origin);
+    const engine::Size& natural = sprite->getContentSize();
+    if (sprite->getTexture() != nullptr && natural.width > 0 && natural.height > 0) {
+        sprite->setScale(std::min(box.width / natural.width, box.height / natural.height));
+    }
+    return sprite;
 }

@@ -22,4 +22,8 @@ class StretchedSprite {
                                     const engine::Vec2& origin = engine::Vec2::zero());
     // Rescales `sprite` so that its current picture is drawn at `size`.
     static void stretch(engine::Sprite* sprite, const engine::Size& size);
+    // A sprite of `picture` as large as fits into `box` without distortion, anchored by its
+    // bottom-left corner at `origin` (a missing picture covers the box).
+    static engine::Sprite* createFitted(const std::string& picture, const engine::Size& box,
+                                        const engine::Vec2& origin);
 };

@@ -101,6 +101,7 @@ TEST_F(UiWidgetsTest, FrozenScrollViewNeitherScrollsNorHoldsTheTouch) {
 
     view->setScrollTouchEnabled(false);
     runner_.drag({320, 300}, {320, 500});
+    runner_.scroll({320, 300}, -1);
     EXPECT_EQ(view->getContentOffset(), Vec2(0, -1400));
     EXPECT_EQ(touchesBelow(), 1);
 

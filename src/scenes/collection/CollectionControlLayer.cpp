@@ -64,7 +64,10 @@ void CollectionControlLayer::panelChange(int panel) {
     if (panel < kAreaPanel || panel > kPrizePanel) return;
     shownPanel_ = panel;
     for (int n = kAreaPanel; n <= kPrizePanel; ++n) {
-        getList(n)->setPositionX(kPanelStride * static_cast<float>(n - panel));
+        CollectionListLayer* list = getList(n);
+        list->setPositionX(kPanelStride * static_cast<float>(n - panel));
+        // The lists beside the screen are not drawn.
+        list->setVisible(n == panel);
         SwitchingImageView* tab = getTab(n);
         tab->selectImage(n == panel ? kSelectedLook : kUnselectedLook);
         static_cast<engine::Label*>(tab->getChildByTag(kTabTitleTag))

@@ -31,6 +31,7 @@
 #include "save/SaveData.h"
 #include "save/VolatileData.h"
 #include "scenes/battle/GameScene.h"
+#include "scenes/bonus/BonusScene.h"
 #include "scenes/field/FieldBattleEntry.h"
 #include "scenes/field/FieldBgLayer.h"
 #include "scenes/field/FieldDecoration.h"
@@ -41,6 +42,7 @@
 #include "scenes/field/FieldParamUpDialog.h"
 #include "scenes/field/FieldPrizeGetView.h"
 #include "scenes/maingame/MainGameScene.h"
+#include "scenes/shop/ShopScene.h"
 #include "scenes/title/TopScene.h"
 #include "ui/FieldCommentPastLayer.h"
 #include "ui/GameHeaderLayer.h"
@@ -502,9 +504,24 @@ void FieldScene::changeToMainGameScene() {
         engine::TransitionFade::create(kTransitionSeconds, game));
 }
 
+void FieldScene::changeToShopScene() {
+    // The shop hands no stage record back: the field asks where the player is again.
+    ShopScene* shop = ShopScene::create();
+    shop->initScene();
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, shop));
+}
+
 void FieldScene::changeToBonusScene() {
     playEffect(kSceneChangeSound);
-    stayOnField();
+    if (selectedIcon == nullptr) {
+        stayOnField();
+        return;
+    }
+    BonusScene* bonus = BonusScene::create();
+    bonus->initScene(selectedIcon->getObjData(), stageData);
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, bonus));
 }
 
 void FieldScene::changeToSubGameScene() {

@@ -107,7 +107,7 @@ TEST_F(BattleScriptedRun, ALostBattleLeavesTheEnemyTheStaminaSpentAndCountsTheLo
         << output;
     SaveData after(&master);
     loadAfter(after);
-    // Everything spent, and less than ten seconds away from the field recovers nothing.
+    // Everything spent; time in a battle recovers nothing on the way back.
     EXPECT_EQ(after.staminaCurrentPoint, 0);
     EXPECT_EQ(after.getBattleLostCount(), 1);
     EXPECT_EQ(after.getBattleCountTotal(), 1);

@@ -211,6 +211,7 @@ TEST(CollectionLists, ATabBringsItsListIntoViewAndOtherTouchesChangeNothing) {
         EXPECT_EQ(control->getList(Control::kEnemyPanel)->getPositionX(), c.enemyX) << c.panel;
         EXPECT_EQ(control->getList(Control::kPrizePanel)->getPositionX(), c.prizeX) << c.panel;
         for (int n = Control::kAreaPanel; n <= Control::kPrizePanel; ++n) {
+            EXPECT_EQ(control->getList(n)->isVisible(), n == c.panel) << c.panel << " " << n;
             const auto& looks = control->getTab(n)->getImages();
             EXPECT_EQ(looks[0]->isVisible(), n == c.panel) << c.panel << " " << n;
             EXPECT_EQ(looks[1]->isVisible(), n != c.panel) << c.panel << " " << n;

@@ -1,0 +1,323 @@
+// A new player's first minutes in English, played as a person would: the title, the opening
+// story, the field, the dust-throwing game, the stories that follow, the germ, the policeman
+// and their battles, the shop and the two collections.
+// Every text a label showed on the way is English; only the area name, which the host
+// reports, may be Japanese.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "bridges/GyroSensorNativeBridge.h"
+#include "bridges/LocationNativeBridge.h"
+#include "data/MainData.h"
+#include "engine/core/Director.h"
+#include "save/FieldObjData.h"
+#include "scenes/battle/GameEnemyObject.h"
+#include "scenes/battle/GameMainLayer.h"
+#include "scenes/battle/GameScene.h"
+#include "scenes/collection/CollectionControlLayer.h"
+#include "scenes/collection/RareColleListItemView.h"
+#include "scenes/field/FieldMainLayer.h"
+#include "scenes/field/FieldObjIconView.h"
+#include "scenes/field/FieldObjPlaceLayer.h"
+#include "scenes/field/FieldScene.h"
+#include "scenes/field/FieldTestWorld.h"
+#include "scenes/maingame/MainGameDustView.h"
+#include "scenes/maingame/MainGamePanorama.h"
+#include "scenes/maingame/MainGameScene.h"
+#include "scenes/shop/ShopItemListItemView.h"
+#include "scenes/shop/ShopScene.h"
+#include "scenes/title/TopMainLayer.h"
+#include "scenes/title/TopScene.h"
+#include "tour/ShownTextRecorder.h"
+#include "ui/ModalLayer.h"
+#include "util/JapaneseText.h"
+#include "util/LocalizedString.h"
+
+namespace {
+
+constexpr const char* kArea = "渋谷区";
+
+template <class SceneType>
+SceneType* runningAs() {
+    return dynamic_cast<SceneType*>(engine::Director::getInstance().getRunningScene());
+}
+
+class EnglishTour {
+  public:
+    EnglishTour() {
+        world.app.setCurrentLanguageCode("en");
+        world.runner.setObserver(&recorder);
+    }
+    ~EnglishTour() { world.runner.setObserver(nullptr); }
+
+    void play(double seconds) { world.runner.advance(seconds); }
+    void tap(engine::Vec2 point) {
+        world.runner.tap(point);
+        play(0.5);
+    }
+
+    void startFromTitle() {
+        auto* title = runningAs<TopScene>();
+        ASSERT_NE(title, nullptr);
+        play(1);
+        const engine::Rect start =
+            static_cast<TopMainLayer*>(title->getChildByTag(TopScene::kTagMainLayer))
+                ->getButtonRect(TopMainLayer::kTagStart);
+        tap({start.getMidX(), start.getMidY()});
+        play(1);
+        ASSERT_NE(runningAs<FieldScene>(), nullptr);
+        LocationNativeBridge::getCurrentLocationResult(kArea);
+        play(0.5);
+    }
+
+    // Lets each line be read for a moment, then taps it away, until the story is over.
+    void readTheStory() {
+        FieldScene* field = runningAs<FieldScene>();
+        ASSERT_NE(field, nullptr);
+        for (int line = 0; line < 80 && field->isEventPlayingNow(); ++line) {
+            play(1.5);
+            tap({320, 120});
+        }
+        ASSERT_FALSE(field->isEventPlayingNow());
+        play(1);
+    }
+
+    void closeHowtoPage(engine::Node* scene, int tag) {
+        ASSERT_NE(scene->getChildByTag(tag), nullptr);
+        play(2);
+        tap({320, 568});
+    }
+
+    // Taps the middle of a dialog's first button.
+    void tapFirstButton(engine::Node* dialog) {
+        engine::Node* menu = dialog->getChildByTag(ModalLayer::kMenuTag);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_FALSE(menu->getChildren().empty());
+        tapOn(menu->getChildren().front());
+    }
+
+    // Taps the middle of `node` as the player sees it.
+    void tapOn(const engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+
+    // Every visible node of type T under `root`, in drawing order.
+    template <class T>
+    static void collect(engine::Node* root, std::vector<T*>& found) {
+        if (root == nullptr || !root->isVisible()) return;
+        if (auto* wanted = dynamic_cast<T*>(root)) found.push_back(wanted);
+        for (engine::Node* child : root->getChildren()) collect(child, found);
+    }
+
+    // The shop from the field: a look at the first entries on its shelf, a purchase, and
+    // the back key to the field.
+    void visitTheShop() {
+        FieldScene* field = runningAs<FieldScene>();
+        ASSERT_NE(field, nullptr);
+        tapOn(field->getChildByTag(FieldScene::kTagShopButton));
+        play(1);
+        ShopScene* shop = runningAs<ShopScene>();
+        ASSERT_NE(shop, nullptr);
+        std::vector<ShopItemListItemView*> entries;
+        collect(shop, entries);
+        ASSERT_GT(entries.size(), 3u);
+        for (size_t i = 0; i < 4; ++i) {
+            tapOn(entries[i]);
+            play(1);
+        }
+        tapOn(shop->getChildByTag(ShopScene::kTagBuyButton));
+        play(2);
+        world.runner.pressBack();
+        play(1.5);
+        ASSERT_NE(runningAs<FieldScene>(), nullptr);
+    }
+
+    // From the field back to the title, into both collections and their lists, and back.
+    void visitTheCollections() {
+        ASSERT_NE(runningAs<FieldScene>(), nullptr);
+        world.runner.pressBack();
+        play(1.5);
+        for (int tag : {TopMainLayer::kTagCollection, TopMainLayer::kTagRareColle}) {
+            TopScene* title = runningAs<TopScene>();
+            ASSERT_NE(title, nullptr);
+            const engine::Rect button =
+                static_cast<TopMainLayer*>(title->getChildByTag(TopScene::kTagMainLayer))
+                    ->getButtonRect(tag);
+            tap({button.getMidX(), button.getMidY()});
+            play(1.5);
+            std::vector<CollectionControlLayer*> controls;
+            collect(engine::Director::getInstance().getRunningScene(), controls);
+            for (CollectionControlLayer* control : controls) {
+                for (int tab :
+                     {CollectionControlLayer::kEnemyTabTag, CollectionControlLayer::kPrizeTabTag,
+                      CollectionControlLayer::kAreaTabTag}) {
+                    tapOn(control->getChildByTag(tab));
+                    play(1);
+                }
+            }
+            std::vector<RareColleListItemView*> cards;
+            collect(engine::Director::getInstance().getRunningScene(), cards);
+            if (!cards.empty()) {
+                tapOn(cards.front());
+                play(1.5);
+                tap({320, 568});
+            }
+            world.runner.pressBack();
+            play(1.5);
+        }
+        ASSERT_NE(runningAs<TopScene>(), nullptr);
+    }
+
+    // Taps the first icon on the field of `type`; false when there is none.
+    bool tapFieldObject(int type) {
+        FieldScene* field = runningAs<FieldScene>();
+        for (FieldObjIconView* icon : field->getMainLayer()->getPlaceLayer()->getFieldObjIcons()) {
+            if (icon->getObjData()->gameObject->gameObjType != type) continue;
+            tapOn(icon);
+            return true;
+        }
+        return false;
+    }
+
+    // Throws every piece into its own box, then reads the tally and taps back to the field.
+    void throwEveryPiece() {
+        MainGameScene* game = runningAs<MainGameScene>();
+        ASSERT_NE(game, nullptr);
+        GyroSensorNativeBridge::updateGyroParams(0, 0, 0);
+        play(2);
+        const MainData& master = *world.app.mainData;
+        for (int attempt = 0; attempt < 40 && runningAs<MainGameScene>() == game; ++attempt) {
+            const MainGameDustView* offered = nullptr;
+            for (const MainGameDustView* view : game->getDustViews()) {
+                if (view->state == MainGameDustView::kWaiting) offered = view;
+            }
+            if (offered == nullptr) {
+                // The tally, part by part, then a tap back to the field.
+                play(5);
+                tap({320, 568});
+                play(1.5);
+                continue;
+            }
+            const GameTargetData* box = master.getGameTargetDataByDustType(offered->dust->dustType);
+            ASSERT_NE(box, nullptr);
+            GyroSensorNativeBridge::updateGyroParams(0, 0, box->angle);
+            play(0.2);
+            world.runner.touch(engine::TouchPhase::Began, {300, 300});
+            world.runner.touch(engine::TouchPhase::Ended, {300, 400});
+            play(2.5);
+        }
+        ASSERT_NE(runningAs<FieldScene>(), nullptr);
+    }
+
+    // Faces the party's first member and throws geta at it until the battle is over, then
+    // taps through what follows back to the field.
+    void winTheBattle() {
+        GameScene* battle = runningAs<GameScene>();
+        ASSERT_NE(battle, nullptr);
+        GyroSensorNativeBridge::updateGyroParams(0, 0, 0);
+        play(2);
+        for (int throwCount = 0; throwCount < 120 && runningAs<GameScene>() == battle;
+             ++throwCount) {
+            if (battle->getChildByTag(GameScene::kHowtoTag) != nullptr) {
+                closeHowtoPage(battle, GameScene::kHowtoTag);
+                continue;
+            }
+            const auto& enemies = battle->getMainLayer()->getEnemyObjects();
+            if (!enemies.empty()) {
+                // A weak flick from the left stance comes down this far right of the centre.
+                const double shift = 140;
+                const double turn = 2 * std::asin(shift / (2 * MainGamePanorama::kRadius));
+                GyroSensorNativeBridge::updateGyroParams(
+                    0, 0, static_cast<float>(enemies.front()->angle + turn));
+            }
+            play(0.2);
+            world.runner.touch(engine::TouchPhase::Began, {300, 300});
+            world.runner.touch(engine::TouchPhase::Ended, {300, 400});
+            play(1.0);
+        }
+        for (int taps = 0; taps < 30 && runningAs<FieldScene>() == nullptr; ++taps) {
+            play(1.5);
+            GameScene* still = runningAs<GameScene>();
+            engine::Node* reward = still != nullptr
+                                       ? still->getChildByTag(GameScene::kSubEnemyResultDialogTag)
+                                       : nullptr;
+            if (reward != nullptr && reward->isVisible()) {
+                tapFirstButton(reward);
+            } else {
+                tap({320, 568});
+            }
+        }
+        ASSERT_NE(runningAs<FieldScene>(), nullptr);
+    }
+
+    FieldTestWorld world;
+    ShownTextRecorder recorder;
+};
+
+}  // namespace
+
+TEST(EnglishTour, TheFirstMinutesShowNoJapaneseButTheAreaName) {
+    EnglishTour tour;
+    tour.startFromTitle();
+    tour.readTheStory();
+    FieldScene* field = runningAs<FieldScene>();
+    ASSERT_NE(field, nullptr);
+    tour.closeHowtoPage(field, FieldScene::kTagHowto);
+
+    // A while on the field: the family member visits, zabbo is tapped, time passes away.
+    tour.play(12);
+    tour.tap({320, 568});
+    tour.world.runner.moveClock(600);
+    tour.play(2);
+
+    ASSERT_TRUE(tour.tapFieldObject(FieldScene::kObjTypeDust));
+    tour.play(1.5);
+    tour.throwEveryPiece();
+
+    // Back from the game the policeman's story plays, then the germ's.
+    tour.play(1);
+    tour.readTheStory();
+    tour.readTheStory();
+    field = runningAs<FieldScene>();
+    ASSERT_NE(field, nullptr);
+    tour.closeHowtoPage(field, FieldScene::kTagHowto);
+    ASSERT_TRUE(tour.tapFieldObject(FieldScene::kObjTypeSubEnemy));
+    tour.play(1.5);
+    tour.winTheBattle();
+
+    // The germ beaten, the possessed policeman comes; his detail, his battle, his result,
+    // and the story of the reformed policeman.
+    tour.play(1);
+    tour.readTheStory();
+    field = runningAs<FieldScene>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(tour.tapFieldObject(FieldScene::kObjTypeEnemy));
+    tour.play(1);
+    tour.tapFirstButton(field->getChildByTag(FieldScene::kTagEnemyDetail));
+    tour.play(1.5);
+    tour.winTheBattle();
+    tour.play(1);
+    tour.readTheStory();
+    tour.visitTheShop();
+    tour.visitTheCollections();
+
+    const ShownTextRecorder& seen = tour.recorder;
+    EXPECT_TRUE(seen.wasShownContaining("Zabbo: Phew, what a lovely day"));
+    EXPECT_TRUE(seen.wasShownContaining("cleared away!"));
+    EXPECT_TRUE(seen.wasShownContaining("Akudamakin: Heh heh heh"));
+    EXPECT_TRUE(seen.wasShownContaining("Bad Cop is back to normal!"));
+    EXPECT_TRUE(seen.wasShownContaining("Officer: Um..."));
+    EXPECT_TRUE(seen.wasShownContaining("Bought: "));
+    EXPECT_TRUE(seen.wasShown(LocalizedString("CollectionPanelTtl3", "")));
+    for (const std::string& text : seen.getTexts()) {
+        std::string withoutArea = text;
+        for (size_t at; (at = withoutArea.find(kArea)) != std::string::npos;) {
+            withoutArea.erase(at, std::string(kArea).size());
+        }
+        EXPECT_FALSE(containsJapanese(withoutArea)) << text;
+    }
+}
