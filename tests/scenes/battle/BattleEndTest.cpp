@@ -193,6 +193,7 @@ TEST(BattleDamage, StaminaZeroEndsTheBattleOnceAfterTheShakeEvenWithASecondHitIn
 TEST(BattleEnd, ABeatenGermPaysInTheBattleAndLeavesTheField) {
     BattleTestWorld world;
     FieldObjData* germ = world.putEnemy("a01");
+    const int germId = germ->id;  // the object goes with the battle's end
     const int coins = world.save().syscoinNum;
     GameScene* battle = world.startBattle(germ);
     ASSERT_TRUE(beatLeader(world));
@@ -210,7 +211,7 @@ TEST(BattleEnd, ABeatenGermPaysInTheBattleAndLeavesTheField) {
 
     battle->getDialog(GameScene::kSubEnemyResultDialogTag)
         ->menuCloseCallback(nullptr, ModalLayer::kOK);
-    EXPECT_FALSE(onField(world.stage, germ->id));
+    EXPECT_FALSE(onField(world.stage, germId));
     world.runner.advance(1);
     EXPECT_NE(dynamic_cast<FieldScene*>(running()), nullptr);
 }
@@ -219,9 +220,10 @@ TEST(BattleEnd, ABeatenPersonGoesOnToTheResultScene) {
     BattleTestWorld world;
     world.save().baseAttackPoint = 40;
     FieldObjData* police = world.putEnemy("e01");
+    const int policeId = police->id;
     world.startBattle(police);
     ASSERT_TRUE(beatLeader(world));
-    EXPECT_FALSE(onField(world.stage, police->id));
+    EXPECT_FALSE(onField(world.stage, policeId));
     world.runner.advance(1);
     EXPECT_NE(dynamic_cast<ResultScene*>(running()), nullptr);
     EXPECT_EQ(world.save().defeatedEnemies.count("e01"), 1u);
