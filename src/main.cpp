@@ -102,7 +102,7 @@ int runWindowed(const LaunchOptions& options) {
     }
     GameApp app;
     app.setCurrentLanguageCode(options.lang);
-    DesktopHost host({options.area, /*launchBrowser=*/true}, std::cout);
+    DesktopHost host({options.area, /*launchBrowser=*/true, /*desktopControls=*/true}, std::cout);
     HostActivity::setCurrent(&host);
     bool recorderFailed = false;
     std::unique_ptr<SessionRecorder> recorder = openRecorder(options, recorderFailed);
