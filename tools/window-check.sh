@@ -38,7 +38,7 @@ for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
 PRESENT_COUNTER_FILE="$work/frames" LD_PRELOAD="$work/present_counter.so" SDL_AUDIODRIVER=dummy \
-    "$build/mofuta" --data-dir "$work/data" --area "渋谷区" --server "http://127.0.0.1:9/" "$@" \
+    "$build/mofuta" --data-dir "$work/data" --area "渋谷区" "$@" \
     >"$work/game.log" 2>&1 &
 game=$!
 pids+=("$game")
