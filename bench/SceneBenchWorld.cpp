@@ -23,6 +23,7 @@
 #include "scenes/shop/ShopScene.h"
 #include "scenes/title/TopScene.h"
 #include "ui/FieldCommentPastLayer.h"
+#include "ui/ModalLayer.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ constexpr double kSettleSeconds = 2;
 constexpr int kShopCoins = 50000;
 // The heading that brings the can box in front once the ring is laid out.
 constexpr float kCanBoxHeading = 0.55f;
+// The party of five stands at 0.1, 1.5, 2.5, 4.5 and 5.5 rad from the first heading.
+constexpr float kBattleLeaderHeading = 0.1f;
 
 }  // namespace
 
@@ -152,6 +155,19 @@ void SceneBenchWorld::showBattle() {
     battle->initScene(0, stage_, {enemy});
     GyroSensorNativeBridge::updateGyroParams(0, 0, 0);
     run(battle, kSettleSeconds);
+}
+
+void SceneBenchWorld::showBattleParty() {
+    FieldObjData* leader = putObject(app_.mainData->getEnemyDataBySerialId("e06"));
+    leader->objLevel = 6;
+    GameScene* battle = GameScene::create();
+    battle->initScene(0, stage_, {leader});
+    run(battle, kSettleSeconds);
+    GyroSensorNativeBridge::updateGyroParams(0, 0, 0);  // the party is laid out from here
+    battle->getDialog(GameScene::kMultiEnemiesDialogTag)
+        ->menuCloseCallback(nullptr, ModalLayer::kOK);
+    GyroSensorNativeBridge::updateGyroParams(0, 0, kBattleLeaderHeading);
+    runner_.advance(kSettleSeconds);
 }
 
 void SceneBenchWorld::showResult() {
