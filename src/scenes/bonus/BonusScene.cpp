@@ -161,7 +161,7 @@ void BonusScene::dispFamilyCharacter() {
 }
 
 void BonusScene::startBonusCharaComment() {
-    getCommentLayer()->addCommentList(chara->comments);
+    getCommentLayer()->addCommentList(chara->localizedComments());
 }
 
 void BonusScene::actionCtrl(float) {
@@ -224,9 +224,9 @@ void BonusScene::dispItemGetModal() {
 
     BonusItemGetDialog* dialog = getGetDialog();
     dialog->addImageSprite(item->imageName, {160, 160}, {400, 210});
-    dialog->addTextLine(
-        NumberFormat::formatWords(LocalizedString("BonusSlotSuccessDlgMsg1", ""), {item->name}),
-        {40, 40, 40, 255}, {40, 410}, 28, 500);
+    dialog->addTextLine(NumberFormat::formatWords(LocalizedString("BonusSlotSuccessDlgMsg1", ""),
+                                                  {item->localizedName()}),
+                        {40, 40, 40, 255}, {40, 410}, 28, 500);
     dialog->appearAction(false);
 }
 

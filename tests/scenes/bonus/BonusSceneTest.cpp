@@ -52,10 +52,12 @@ int held(SaveData& save, const std::string& itemId) {
     return item != nullptr ? item->count : -1;
 }
 
-// A visitor of the test's own, with the first family member's looks and two lines.
+// A visitor of the test's own, with the first family member's looks and two lines (the same
+// in both languages).
 FamilyCharaData visitorGiving(std::vector<std::string> gifts, const MainData& master) {
     FamilyCharaData chara = *master.familyCharas.front();
     chara.comments = {"line one", "line two"};
+    chara.commentsEn = chara.comments;
     chara.bonusItemIDs = gifts;
     chara.bonusItemWeights.assign(gifts.size(), 1);
     return chara;
@@ -221,9 +223,9 @@ TEST(BonusScene, OnlyATapAfterTheFirstSlotStepStopsItAndTheCoinsArePaid) {
     EXPECT_EQ(world.save().usableItems.size(), itemRecords);
     EXPECT_EQ(world.save().getUsableItem("c3"), nullptr);
     const ItemData* bundle = world.app.mainData->getItemDataBySerialId("c3");
-    EXPECT_EQ(
-        dialogText(visit.scene),
-        NumberFormat::formatWords(LocalizedString("BonusSlotSuccessDlgMsg1", ""), {bundle->name}));
+    EXPECT_EQ(dialogText(visit.scene),
+              NumberFormat::formatWords(LocalizedString("BonusSlotSuccessDlgMsg1", ""),
+                                        {bundle->localizedName()}));
 }
 
 TEST(BonusScene, AGiftHeldAtItsMostIsShownButNotCounted) {
@@ -239,7 +241,8 @@ TEST(BonusScene, AGiftHeldAtItsMostIsShownButNotCounted) {
     world.runner.advance(1.2);
     ASSERT_TRUE(visit.scene->getGetDialog()->isVisible());
     EXPECT_EQ(held(world.save(), "i2"), 5);
-    EXPECT_NE(dialogText(visit.scene).find(world.app.mainData->getItemDataBySerialId("i2")->name),
+    EXPECT_NE(dialogText(visit.scene)
+                  .find(world.app.mainData->getItemDataBySerialId("i2")->localizedName()),
               std::string::npos);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "data/ItemData.h"
@@ -50,7 +51,7 @@ TEST(ShopNewItem, TwoSetsCompletedBeforeAVisitAreAnnouncedOneAfterTheOther) {
     const MainData& master = *world.app.mainData;
     EXPECT_EQ(titleOf(first, ShopNewItemDialog::kFromTitleTag),
               NumberFormat::formatWords(LocalizedString("ShopKakeraCollected", ""),
-                                        {master.getItemDataBySerialId("k1")->name}));
+                                        {master.getItemDataBySerialId("k1")->localizedName()}));
     EXPECT_EQ(textOf(first, ShopNewItemDialog::kFromCountTag),
               NumberFormat::format(LocalizedString("ShopKakeraViewCount", ""), {20}));
     EXPECT_EQ(textOf(first, ShopNewItemDialog::kToCountTag),
@@ -78,7 +79,7 @@ TEST(ShopNewItem, TwoSetsCompletedBeforeAVisitAreAnnouncedOneAfterTheOther) {
     EXPECT_NE(second, first);
     EXPECT_EQ(titleOf(second, ShopNewItemDialog::kFromTitleTag),
               NumberFormat::formatWords(LocalizedString("ShopKakeraCollected", ""),
-                                        {master.getItemDataBySerialId("k3")->name}));
+                                        {master.getItemDataBySerialId("k3")->localizedName()}));
     EXPECT_TRUE(shop->getNewItemQueue().empty());
     world.steps(35);
     world.runner.tap({320, 568});
@@ -96,6 +97,25 @@ TEST(ShopNewItem, AVisitWithNothingCompletedShowsNoAnnouncement) {
     ShopScene* shop = world.enterShop();
     EXPECT_EQ(shop->getNewItemDialog(), nullptr);
     EXPECT_NE(world.tile("k2"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShopNewItem, LeavingDuringTheFirstOfTwoAnnouncementsKeepsTheSecondForTheNextVisit) {
+    ShopTestWorld world;
+    completeSet(world, "k1");
+    completeSet(world, "k3");
+    world.enterShop();
+    world.runner.pressBack();
+    world.runner.advance(1.0);
+    EXPECT_EQ(world.save().readyItemIDList, std::set<std::string>{"k3"});
+
+    ShopScene* again = world.enterShop();
+    ASSERT_NE(again->getNewItemDialog(), nullptr);
+    EXPECT_TRUE(world.save().readyItemIDList.empty());
+    EXPECT_TRUE(again->getNewItemQueue().empty());
 }
 
 }  // namespace
