@@ -26,21 +26,20 @@ TEST(ResultFromBattle, AWonBattleLeadsThroughTheReformationAndTheRewardsToTheFie
     // Strong geta, so that a few hits win before the enemy's attacks wear the player down.
     world.save().baseAttackPoint = 100;
     GameScene* battle = world.startBattle(police);
+    // Kept for reading after the result has replaced it.
+    battle->retain();
     world.face(world.leader());
 
     // Geta, one at a time, until the enemy has retreated and the result has taken over.
-    // The battle scene is released once the result has replaced it: its stamina is read while
-    // it still runs.
     ResultScene* result = nullptr;
-    int staminaLeft = 0;
     for (int step = 0; step < 1200 && result == nullptr; ++step) {
         if (!battle->getIsGameEnd() && battle->getAttackObjs().empty()) world.flick(0, 100);
-        staminaLeft = battle->getCharaStamina();
         world.steps(1);
         result = dynamic_cast<ResultScene*>(runningScene());
     }
     ASSERT_NE(result, nullptr) << "the battle did not hand over to the result";
-    EXPECT_GT(staminaLeft, 0);
+    EXPECT_GT(battle->getCharaStamina(), 0);
+    battle->release();
     // The enemy is gone from the field as the result opens; its reward is already paid.
     for (const FieldObjData* obj : world.stage->Objs) EXPECT_NE(obj->id, objectId);
     EXPECT_EQ(world.save().defeatedEnemies.count("e01"), 1u);
