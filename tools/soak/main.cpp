@@ -149,8 +149,9 @@ int main(int argc, char** argv) {
     const fs::path root = options.dataDir.empty() ? fs::temp_directory_path() /
                                                         ("mofuta-soak-" + std::to_string(getpid()))
                                                   : fs::path(options.dataDir);
-    // Each seed plays in a process of its own: a launch leaves its textures behind, which a
-    // phone (one launch a process) never sees, but thousands of launches in one process would.
+    // Each seed plays in a process of its own: the master records of a launch live on after it
+    // (by design: a phone launches once a process), so thousands of relaunches in one process
+    // would pile them up.
     Totals total;
     for (uint64_t seed = options.seed; seed < options.seed + options.seeds; ++seed) {
         const fs::path dataDir = root / ("seed-" + std::to_string(seed));
