@@ -1,5 +1,7 @@
-// Saving and loading a large player state against RapidJSON writing and parsing the same
-// document raw. SaveDataRoundTripVsRaw reports the ratio of the two, measured in one loop.
+// Saving and loading a large player state against RapidJSON parsing and writing the same
+// document raw, both of its levels: the outer object of texts, and each text that holds JSON
+// (the area, clean-rate and item lists and the id sets). SaveDataRoundTripVsRaw reports the
+// ratio of the two, measured in one loop.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "data/MainData.h"
 #include "data/ObjectLoader.h"
@@ -83,13 +86,40 @@ void oursRoundTrip(LargeState& state) {
     benchmark::DoNotOptimize(loaded.stageList.data());
 }
 
-// Raw: RapidJSON parses the same stored text into a document and writes it out again.
+// Raw: RapidJSON parses the stored text and every JSON text inside it into documents, then
+// writes the inner documents back into texts and the outer object around them, with no game
+// logic in between.
 void rawRoundTrip(const std::string& document) {
-    rapidjson::Document parsed;
-    parsed.Parse(document.data(), document.size());
+    rapidjson::Document outer;
+    outer.Parse(document.data(), document.size());
+    std::vector<rapidjson::Document> inner;
+    inner.reserve(outer.MemberCount());
+    for (const auto& member : outer.GetObject()) {
+        const char* text = member.value.GetString();
+        if (text[0] != '[' && text[0] != '{') continue;
+        inner.emplace_back();
+        inner.back().Parse(text, member.value.GetStringLength());
+    }
+
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    parsed.Accept(writer);
+    rapidjson::StringBuffer innerBuffer;
+    auto parsed = inner.begin();
+    writer.StartObject();
+    for (const auto& member : outer.GetObject()) {
+        writer.Key(member.name.GetString(), member.name.GetStringLength());
+        const char* text = member.value.GetString();
+        if (text[0] != '[' && text[0] != '{') {
+            writer.String(text, member.value.GetStringLength());
+            continue;
+        }
+        innerBuffer.Clear();
+        rapidjson::Writer<rapidjson::StringBuffer> innerWriter(innerBuffer);
+        (parsed++)->Accept(innerWriter);
+        writer.String(innerBuffer.GetString(),
+                      static_cast<rapidjson::SizeType>(innerBuffer.GetSize()));
+    }
+    writer.EndObject();
     benchmark::DoNotOptimize(buffer.GetString());
 }
 

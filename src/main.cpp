@@ -154,7 +154,7 @@ int runWindowed(const LaunchOptions& options) {
     }
     GameApp app;
     app.setCurrentLanguageCode(options.lang);
-    DesktopHost host({options.area, /*launchBrowser=*/true}, std::cout);
+    DesktopHost host({options.area, /*launchBrowser=*/true, /*desktopControls=*/true}, std::cout);
     HostActivity::setCurrent(&host);
     // Behind the game view the phone shows its camera; here a street turns with the heading.
     CameraBackdrop backdrop("host/camera_street01.png");

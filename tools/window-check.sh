@@ -2,16 +2,24 @@
 # Measures the game's window from outside on a virtual display (Xvfb, no graphics card): the
 # frames it shows a second (counted in front of SDL_RenderPresent) and the processor time it
 # and the display server use, while shown, while hidden (unmapped, as a minimised window
-# is) and when shown again. Extra arguments go to the game (e.g. --renderer accelerated).
-#   tools/window-check.sh [--seconds N] [GAME OPTIONS]
+# is) and when shown again. `--tap X Y` taps a design point (origin bottom left) before
+# measuring, e.g. `--tap 313 645` the title's Start, to measure the field. Extra arguments go
+# to the game (e.g. --renderer accelerated).
+#   tools/window-check.sh [--seconds N] [--tap X Y] [GAME OPTIONS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${MOFUTA_BUILD_DIR:-$root/build}"
 seconds=5
-if [[ "${1:-}" == "--seconds" ]]; then
-    seconds=$2
-    shift 2
-fi
+tap=()
+while [[ "${1:-}" == "--seconds" || "${1:-}" == "--tap" ]]; do
+    if [[ "$1" == "--seconds" ]]; then
+        seconds=$2
+        shift 2
+    else
+        tap=("$2" "$3")
+        shift 3
+    fi
+done
 work=$(mktemp -d /tmp/mofuta-window-check-XXXXXX)
 cc -shared -fPIC -O2 -o "$work/present_counter.so" "$root/tools/windowcheck/present_counter.c" -ldl
 
@@ -54,6 +62,14 @@ measure() {
 
 sleep 3  # start-up and the title's fade
 window=$(xdotool search --sync --onlyvisible --pid "$game" | head -1)
+if ((${#tap[@]})); then
+    # The design area fills the window's width (640 points) and stands on its bottom edge.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    x=$(awk -v p="${tap[0]}" -v w="$WIDTH" 'BEGIN { printf "%d", p * w / 640 }')
+    y=$(awk -v p="${tap[1]}" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { printf "%d", h - p * w / 640 }')
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    sleep 3
+fi
 measure "shown"
 xdotool windowunmap --sync "$window"
 sleep 0.5

@@ -41,6 +41,9 @@ class HostActivity {
     virtual std::optional<std::string> getVersionNo() { return std::nullopt; }
     // "isScreenFit" ()Z
     virtual std::optional<bool> isScreenFit() { return std::nullopt; }
+    // "hasDesktopControls" ()Z: whether the player has a mouse and keyboard (a desktop window)
+    // rather than a phone's touch screen and sensors.
+    virtual std::optional<bool> hasDesktopControls() { return std::nullopt; }
 
   private:
     static inline HostActivity* current_ = nullptr;

@@ -11,3 +11,8 @@ bool SysUtilNativeBridge::isScreenFit() {
     HostActivity* host = HostActivity::current();
     return host != nullptr && host->isScreenFit().value_or(false);
 }
+
+bool SysUtilNativeBridge::hasDesktopControls() {
+    HostActivity* host = HostActivity::current();
+    return host != nullptr && host->hasDesktopControls().value_or(false);
+}

@@ -273,6 +273,10 @@ std::optional<bool> DesktopHost::isScreenFit() {
     return true;
 }
 
+std::optional<bool> DesktopHost::hasDesktopControls() {
+    return settings_.desktopControls;
+}
+
 // --- posts ---
 
 std::string DesktopHost::outboxPath() {

@@ -45,6 +45,8 @@ class DesktopHost : public HostActivity {
         std::optional<std::string> area;
         // False: addresses are printed rather than opened (headless runs).
         bool launchBrowser = true;
+        // A window with mouse and keyboard; false stands for the phone (headless runs).
+        bool desktopControls = false;
     };
 
     // Opens one web address.
@@ -68,6 +70,7 @@ class DesktopHost : public HostActivity {
     std::optional<bool> postToLineForText(const std::string& text) override;
     std::optional<std::string> getVersionNo() override;
     std::optional<bool> isScreenFit() override;
+    std::optional<bool> hasDesktopControls() override;
 
     // --- the window's input: arrow keys held down, mouse wheel notches (up turns left), and a
     // game controller's stick (a share of the keys' rate, -1 right to 1 left) and gyro ---

@@ -2,7 +2,7 @@
 
 #include <picojson.h>
 
-#include "engine/base/JsonNesting.h"
+#include "engine/base/OutsideJson.h"
 
 namespace {
 
@@ -38,13 +38,9 @@ const picojson::value& member(const picojson::value& object, const std::string& 
 }  // namespace
 
 bool HttpResponseAnalyzer::analyzeListResponse(const std::string& text, ItemList& list) {
-    // Checked first: the parser recurses once per level.
-    if (!engine::JsonNesting::isWithin(text)) {
-        throw Error("the reply nests deeper than any reply of the server");
-    }
     picojson::value document;
-    const std::string parseError = picojson::parse(document, text);
-    if (!parseError.empty()) {
+    std::string parseError;
+    if (!engine::OutsideJson::parse(text, document, parseError)) {
         throw Error("the reply is not JSON: " + parseError);
     }
     const picojson::value& items = member(member(document, "Body"), "Items");

@@ -1,9 +1,11 @@
 #include "save/JsonText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <iterator>
 
-#include "engine/base/JsonNesting.h"
+#include "engine/base/OutsideJson.h"
 
 void JsonText::appendQuoted(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -54,7 +56,13 @@ void JsonText::appendMember(std::string& out, std::string_view key, std::string_
 }
 
 void JsonText::appendMember(std::string& out, std::string_view key, int64_t value) {
-    appendMember(out, key, std::to_string(value));
+    // Digits and a sign need no escaping: they go out as they are.
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
+    appendQuoted(out, key);
+    out.append(":\"");
+    out.append(digits, written.ptr);
+    out.push_back('"');
 }
 
 void JsonText::appendStringArray(std::string& out, const std::set<std::string>& strings) {
@@ -84,6 +92,6 @@ int64_t JsonText::toInt64(const std::string& text) {
 }
 
 bool JsonText::parse(const std::string& text, picojson::value& out) {
-    // Checked first: the parser recurses once per level.
-    return engine::JsonNesting::isWithin(text) && picojson::parse(out, text).empty();
+    std::string error;
+    return engine::OutsideJson::parse(text, out, error);
 }

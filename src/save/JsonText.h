@@ -27,6 +27,6 @@ class JsonText {
     static int64_t toInt64(const std::string& text);
 
     // The parsed JSON value of `text`; false when it is not valid JSON or nests deeper than
-    // any stored text does.
+    // any stored text does. A number too big or half a surrogate pair costs only its value.
     static bool parse(const std::string& text, picojson::value& out);
 };

@@ -1,10 +1,13 @@
 #include "ui/HowtoDispLayer.h"
 
+#include "bridges/SysUtilNativeBridge.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "ui/HowtoDispLayerDelegate.h"
 #include "ui/StretchedSprite.h"
+#include "util/LocalizedString.h"
 
 HowtoDispLayer* HowtoDispLayer::create() {
     auto* layer = new HowtoDispLayer();
@@ -37,6 +40,8 @@ void HowtoDispLayer::showInGameScene(engine::Node* scene, int tag, int screenKin
     }
     HowtoDispLayer* page = createForGameScene(scene->getContentSize(), screenKind);
     page->initView(picture, howtoId);
+    // The pictures speak of a phone; at a desktop the page also names the mouse and keys.
+    if (SysUtilNativeBridge::hasDesktopControls()) page->addDesktopHint();
     page->setDelegate(delegate);
     scene->addChild(page, tag, tag);
     page->appearAction();
@@ -47,6 +52,21 @@ void HowtoDispLayer::removeFromScene(engine::Node* scene, int tag) {
         page->disappearAction();
         page->removeFromParent();
     }
+}
+
+void HowtoDispLayer::addDesktopHint() {
+    // In the empty lower part of the pictures' card, whatever the page's size.
+    constexpr float kHintHeightShare = 255.0f / 1136;
+    constexpr float kHintWidthShare = 480.0f / 768;
+    constexpr float kHintFontSize = 22;
+    const engine::Size& size = getContentSize();
+    engine::Label* hint = engine::Label::createWithTTF(
+        LocalizedString("HowtoDesktopControls", ""), kHintFont, kHintFontSize,
+        engine::Size(size.width * kHintWidthShare, 0), engine::TextHAlignment::Center);
+    hint->setTextColor(engine::Color4B(40, 80, 140, 255));
+    hint->setAnchorPoint({0.5f, 0.5f});
+    hint->setPosition(size.width * 0.5f, size.height * kHintHeightShare);
+    addChild(hint, kDesktopHintTag, kDesktopHintTag);
 }
 
 void HowtoDispLayer::initView(const std::string& picture, const std::string& howtoId) {

@@ -16,6 +16,8 @@ class HowtoDispLayerDelegate;
 class HowtoDispLayer : public engine::LayerColor {
   public:
     static constexpr int kPictureTag = 0;
+    static constexpr int kDesktopHintTag = 1;
+    static constexpr const char* kHintFont = "fonts/keifont.ttf";
 
     // A clear colour layer of the visible size.
     static HowtoDispLayer* create();
@@ -23,7 +25,8 @@ class HowtoDispLayer : public engine::LayerColor {
     // 640 x 854 screen (screen kind 2), or a 768 x 1136 page centred on the taller screens.
     static HowtoDispLayer* createForGameScene(const engine::Size& sceneSize, int screenKind);
     // Page `howtoId` (`picture`) in the game scene `scene` at `tag` (also its z-order): the
-    // page already there turns over, or a new one made for the scene appears.
+    // page already there turns over, or a new one made for the scene appears. Played with
+    // mouse and keyboard, the page also tells how they turn, throw and go back.
     static void showInGameScene(engine::Node* scene, int tag, int screenKind,
                                 const std::string& picture, const std::string& howtoId,
                                 HowtoDispLayerDelegate* delegate);
@@ -33,6 +36,8 @@ class HowtoDispLayer : public engine::LayerColor {
     // The picture fills the layer's content size, which the caller sets first.
     void initView(const std::string& picture, const std::string& howtoId);
     void updateView(const std::string& picture, const std::string& howtoId);
+    // The desktop controls written over the lower part of the page.
+    void addDesktopHint();
     void appearAction();
     void disappearAction();
 

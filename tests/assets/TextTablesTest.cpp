@@ -101,6 +101,7 @@ const std::map<std::string, Placeholders> expectedKeys{
     {"CollectionSendFailed", {}},
     {"RareColleItemTupMsg", {}},
     {"FieldSaveFailed", {}},
+    {"HowtoDesktopControls", {}},
 };
 
 struct Entry {

@@ -11,6 +11,9 @@
 using namespace engine;
 using rendertest::kFont;
 
+// The font the game's labels use (its assets copy it as "fonts/keifont.ttf").
+const char* const kGameFont = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
+
 namespace {
 
 class RenderLabelTest : public ::testing::Test {
@@ -183,4 +186,23 @@ TEST_F(RenderLabelTest, DrawsSharpAtTheTargetsScale) {
         }
     }
     EXPECT_TRUE(finerThanPoints);
+}
+
+TEST_F(RenderLabelTest, DescendersBelowTheLastLineAreDrawnWhole) {
+    // The game's font reports a descent shallower than its "g" and "p" go.
+    Label* label = Label::createWithTTF("ggpp", kGameFont, 20);
+    label->setAnchorPoint({0, 0});
+    label->setTextColor(Color4B(255, 255, 255, 255));
+    Node* root = Node::create();
+    label->setPosition({10, 20});
+    root->addChild(label);
+    auto pixels = rendertest::drawOffscreen(root, 80, 60);
+    const float descent = 20 * 0.25f;
+    int below = 0;
+    for (int x = 10; x < 10 + label->getContentSize().width; ++x) {
+        for (int y = static_cast<int>(20 - descent); y < 20; ++y) {
+            below += rendertest::pixelAt(pixels.get(), x, y).r > 128;
+        }
+    }
+    EXPECT_GT(below, 4);
 }

@@ -284,3 +284,25 @@ TEST(SaveDataHostileText, NextIdsAtTheIntLimitTakeTheSmallestFreeNumber) {
     }
     EXPECT_EQ(stage.getFieldObjNextSeqNo(), 3);
 }
+
+TEST(SaveDataHostileText, TheGamesOwnTextReadsWholeAndIsNotKeptAside) {
+    SaveTestWorld world;
+    world.addEnemy("e01", 2, 3);
+    ObjectLoader::initSaveData(&world.save(), &world.master());
+    auto* stage = new FieldStageData();
+    stage->id = "1";
+    stage->areaName = "港\"区\\";
+    stage->DfEnemies = {"e01"};
+    auto* object = new FieldObjData();
+    object->id = 4;
+    object->gameObject = world.master().getEnemyDataBySerialId("e01");
+    stage->Objs.push_back(object);
+    world.save().stageList.push_back(stage);
+    world.save().getAreaCleanRateDataByAreaName("港\"区\\")->cleanRate = 120;
+    ASSERT_TRUE(world.save().save());
+
+    std::unique_ptr<SaveData> next = world.freshSaveData();
+    ASSERT_TRUE(next->load());
+    EXPECT_FALSE(store().hasKey(SaveData::kUnreadableStoreKey));
+    EXPECT_EQ(next->convertToJsonString(), world.save().convertToJsonString());
+}

@@ -1,12 +1,13 @@
 // A new player's first minutes in English, played as a person would: the title, the opening
 // story, the field, the dust-throwing game, the stories that follow, the germ, the policeman
-// and their battles.
+// and their battles, the shop and the two collections.
 // Every text a label showed on the way is English; only the area name, which the host
 // reports, may be Japanese.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "bridges/GyroSensorNativeBridge.h"
 #include "bridges/LocationNativeBridge.h"
@@ -16,6 +17,8 @@
 #include "scenes/battle/GameEnemyObject.h"
 #include "scenes/battle/GameMainLayer.h"
 #include "scenes/battle/GameScene.h"
+#include "scenes/collection/CollectionControlLayer.h"
+#include "scenes/collection/RareColleListItemView.h"
 #include "scenes/field/FieldMainLayer.h"
 #include "scenes/field/FieldObjIconView.h"
 #include "scenes/field/FieldObjPlaceLayer.h"
@@ -24,11 +27,14 @@
 #include "scenes/maingame/MainGameDustView.h"
 #include "scenes/maingame/MainGamePanorama.h"
 #include "scenes/maingame/MainGameScene.h"
+#include "scenes/shop/ShopItemListItemView.h"
+#include "scenes/shop/ShopScene.h"
 #include "scenes/title/TopMainLayer.h"
 #include "scenes/title/TopScene.h"
 #include "tour/ShownTextRecorder.h"
 #include "ui/ModalLayer.h"
 #include "util/JapaneseText.h"
+#include "util/LocalizedString.h"
 
 namespace {
 
@@ -90,9 +96,80 @@ class EnglishTour {
         engine::Node* menu = dialog->getChildByTag(ModalLayer::kMenuTag);
         ASSERT_NE(menu, nullptr);
         ASSERT_FALSE(menu->getChildren().empty());
-        engine::Node* button = menu->getChildren().front();
-        const engine::Size& size = button->getContentSize();
-        tap(button->convertToWorldSpace({size.width / 2, size.height / 2}));
+        tapOn(menu->getChildren().front());
+    }
+
+    // Taps the middle of `node` as the player sees it.
+    void tapOn(const engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+
+    // Every visible node of type T under `root`, in drawing order.
+    template <class T>
+    static void collect(engine::Node* root, std::vector<T*>& found) {
+        if (root == nullptr || !root->isVisible()) return;
+        if (auto* wanted = dynamic_cast<T*>(root)) found.push_back(wanted);
+        for (engine::Node* child : root->getChildren()) collect(child, found);
+    }
+
+    // The shop from the field: a look at the first entries on its shelf, a purchase, and
+    // the back key to the field.
+    void visitTheShop() {
+        FieldScene* field = runningAs<FieldScene>();
+        ASSERT_NE(field, nullptr);
+        tapOn(field->getChildByTag(FieldScene::kTagShopButton));
+        play(1);
+        ShopScene* shop = runningAs<ShopScene>();
+        ASSERT_NE(shop, nullptr);
+        std::vector<ShopItemListItemView*> entries;
+        collect(shop, entries);
+        ASSERT_GT(entries.size(), 3u);
+        for (size_t i = 0; i < 4; ++i) {
+            tapOn(entries[i]);
+            play(1);
+        }
+        tapOn(shop->getChildByTag(ShopScene::kTagBuyButton));
+        play(2);
+        world.runner.pressBack();
+        play(1.5);
+        ASSERT_NE(runningAs<FieldScene>(), nullptr);
+    }
+
+    // From the field back to the title, into both collections and their lists, and back.
+    void visitTheCollections() {
+        ASSERT_NE(runningAs<FieldScene>(), nullptr);
+        world.runner.pressBack();
+        play(1.5);
+        for (int tag : {TopMainLayer::kTagCollection, TopMainLayer::kTagRareColle}) {
+            TopScene* title = runningAs<TopScene>();
+            ASSERT_NE(title, nullptr);
+            const engine::Rect button =
+                static_cast<TopMainLayer*>(title->getChildByTag(TopScene::kTagMainLayer))
+                    ->getButtonRect(tag);
+            tap({button.getMidX(), button.getMidY()});
+            play(1.5);
+            std::vector<CollectionControlLayer*> controls;
+            collect(engine::Director::getInstance().getRunningScene(), controls);
+            for (CollectionControlLayer* control : controls) {
+                for (int tab :
+                     {CollectionControlLayer::kEnemyTabTag, CollectionControlLayer::kPrizeTabTag,
+                      CollectionControlLayer::kAreaTabTag}) {
+                    tapOn(control->getChildByTag(tab));
+                    play(1);
+                }
+            }
+            std::vector<RareColleListItemView*> cards;
+            collect(engine::Director::getInstance().getRunningScene(), cards);
+            if (!cards.empty()) {
+                tapOn(cards.front());
+                play(1.5);
+                tap({320, 568});
+            }
+            world.runner.pressBack();
+            play(1.5);
+        }
+        ASSERT_NE(runningAs<TopScene>(), nullptr);
     }
 
     // Taps the first icon on the field of `type`; false when there is none.
@@ -100,8 +177,7 @@ class EnglishTour {
         FieldScene* field = runningAs<FieldScene>();
         for (FieldObjIconView* icon : field->getMainLayer()->getPlaceLayer()->getFieldObjIcons()) {
             if (icon->getObjData()->gameObject->gameObjType != type) continue;
-            const engine::Size& size = icon->getContentSize();
-            tap(icon->convertToWorldSpace({size.width / 2, size.height / 2}));
+            tapOn(icon);
             return true;
         }
         return false;
@@ -226,6 +302,8 @@ TEST(EnglishTour, TheFirstMinutesShowNoJapaneseButTheAreaName) {
     tour.winTheBattle();
     tour.play(1);
     tour.readTheStory();
+    tour.visitTheShop();
+    tour.visitTheCollections();
 
     const ShownTextRecorder& seen = tour.recorder;
     EXPECT_TRUE(seen.wasShownContaining("Zabbo: Phew, what a lovely day"));
@@ -233,6 +311,8 @@ TEST(EnglishTour, TheFirstMinutesShowNoJapaneseButTheAreaName) {
     EXPECT_TRUE(seen.wasShownContaining("Akudamakin: Heh heh heh"));
     EXPECT_TRUE(seen.wasShownContaining("Bad Cop is back to normal!"));
     EXPECT_TRUE(seen.wasShownContaining("Officer: Um..."));
+    EXPECT_TRUE(seen.wasShownContaining("Bought: "));
+    EXPECT_TRUE(seen.wasShown(LocalizedString("CollectionPanelTtl3", "")));
     for (const std::string& text : seen.getTexts()) {
         std::string withoutArea = text;
         for (size_t at; (at = withoutArea.find(kArea)) != std::string::npos;) {

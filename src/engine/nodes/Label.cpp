@@ -194,7 +194,10 @@ void Label::rasterise(float scale) {
         return static_cast<int>(std::ceil(std::max(0.0f, points) * scale));
     };
     int padLeft = pad(-shadow.x), padRight = pad(shadow.x);
-    int padTop = pad(shadow.y), padBottom = pad(-shadow.y);
+    // Some fonts report a shallow descent and still draw their descenders ("g", "p") below
+    // it: room for them under the last line, outside the label's own size.
+    constexpr float kDescenderRoom = 0.25f;
+    int padTop = pad(shadow.y), padBottom = pad(-shadow.y) + pad(fontSize_ * kDescenderRoom);
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(
         0, width + padLeft + padRight, height + padTop + padBottom, 32, SDL_PIXELFORMAT_ARGB8888);
     if (canvas == nullptr) return;

@@ -72,13 +72,21 @@ bool parseNumber(const std::string& body, float& value) {
     return end != body.c_str() && end != nullptr && *end == '\0';
 }
 
+// Within 0..kMaxParticles, whatever the file holds (a huge number, infinity, NaN).
+int particleCount(float value) {
+    if (!(value > 0)) return 0;
+    if (value >= static_cast<float>(ParticleDefinition::kMaxParticles))
+        return ParticleDefinition::kMaxParticles;
+    return static_cast<int>(value);
+}
+
 using Setter = std::function<void(ParticleDefinition&, float)>;
 
 const std::map<std::string, Setter>& numberKeys() {
     using D = ParticleDefinition;
     static const std::map<std::string, Setter> keys = {
         {"duration", [](D& d, float v) { d.duration = v; }},
-        {"maxParticles", [](D& d, float v) { d.maxParticles = static_cast<int>(v); }},
+        {"maxParticles", [](D& d, float v) { d.maxParticles = particleCount(v); }},
         {"emissionRate", [](D& d, float v) { d.emissionRate = v; }},
         {"particleLifespan", [](D& d, float v) { d.lifespan = v; }},
         {"particleLifespanVariance", [](D& d, float v) { d.lifespanVariance = v; }},

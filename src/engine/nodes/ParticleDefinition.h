@@ -14,6 +14,8 @@ struct ParticleDefinition {
     // Seconds the emitter emits; kForever keeps it going.
     static constexpr float kForever = -1;
     float duration = 0;
+    // A file asking for more gets this many: the system keeps room for all of them at once.
+    static constexpr int kMaxParticles = 10000;
     int maxParticles = 0;
     // Particles a second.
     float emissionRate = 0;

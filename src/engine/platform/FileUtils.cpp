@@ -78,6 +78,7 @@ bool FileUtils::removeFile(const std::string& path) const {
 }
 
 std::optional<std::string> FileUtils::getContents(const std::string& path) const {
+    if (readObserver_) readObserver_(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream contents;

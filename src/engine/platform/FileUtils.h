@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,12 @@ class FileUtils {
     // Resolves through the search paths, then reads; empty when missing.
     std::string getStringFromFile(const std::string& filename) const;
 
+    // Called with the path of every file getContents reads, until set to nothing (to see
+    // what a piece of the game loads, as the start-up benchmark does).
+    void setReadObserver(std::function<void(const std::string& path)> observer) {
+        readObserver_ = std::move(observer);
+    }
+
     // The writable directory, with a trailing slash; created on first use.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
@@ -41,6 +48,7 @@ class FileUtils {
     std::string resourceRoot_ = ".";
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    std::function<void(const std::string& path)> readObserver_;
 };
 
 }  // namespace engine

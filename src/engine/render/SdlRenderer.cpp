@@ -215,49 +215,56 @@ SDL_Texture* SdlRenderer::upload(const Texture2D& texture) {
     return entry.texture;
 }
 
+void SdlRenderer::issue(const SdlDrawCommand& command) {
+    command.issue(renderer_);
+    if (commandLog_ != nullptr) commandLog_->push_back(command);
+}
+
+bool SdlRenderer::isClippedAway() const {
+    return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+}
+
 void SdlRenderer::fillPolygon(const Vec2* points, int count, const Color4B& color) {
-    if (count < 3 || color.a == 0) return;
-    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
-    polygonVertices_.resize(count);
+    if (count < 3 || color.a == 0 || isClippedAway()) return;
+    SdlDrawCommand& polygon = scratch_;
+    polygon.kind = SdlDrawCommand::Kind::Triangles;
+    polygon.texture = nullptr;
+    polygon.vertices.resize(count);
     for (int i = 0; i < count; ++i) {
         Vec2 p = toPixels(points[i]);
-        polygonVertices_[i] = {{p.x, p.y}, toSdl(color), {0, 0}};
+        polygon.vertices[i] = {{p.x, p.y}, toSdl(color), {0, 0}};
     }
-    polygonIndices_.clear();
+    polygon.indices.clear();
     for (int i = 1; i + 1 < count; ++i)
-        polygonIndices_.insert(polygonIndices_.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, nullptr, polygonVertices_.data(), count, polygonIndices_.data(),
-                       static_cast<int>(polygonIndices_.size()));
+        polygon.indices.insert(polygon.indices.end(), {0, i, i + 1});
+    issue(polygon);
 }
 
 void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& source,
                               const AffineTransform& quadToWorld, const Size& quadSize,
                               const Color4B& tint, BlendMode blend) {
-    if (tint.a == 0 || quadSize.width <= 0 || quadSize.height <= 0) return;
-    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
-    SDL_Texture* sdlTexture = upload(texture);
-    if (sdlTexture == nullptr) return;
-    SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
-    SDL_Rect src{static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
-                 static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
+    if (tint.a == 0 || quadSize.width <= 0 || quadSize.height <= 0 || isClippedAway()) return;
+    SdlDrawCommand& picture = scratch_;
+    picture.texture = upload(texture);
+    if (picture.texture == nullptr) return;
+    picture.blend = toSdl(blend);
+    picture.tint = toSdl(tint);
+    picture.source = {static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                      static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
     AffineTransform m = worldToPixels().concat(quadToWorld);
     float w = quadSize.width;
     float h = quadSize.height;
 
     if (nearlyZero(m.b) && nearlyZero(m.c)) {
         // Upright: a plain (possibly mirrored) stretch.
-        SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+        picture.kind = SdlDrawCommand::Kind::Copy;
         float left = std::min(m.tx, m.tx + m.a * w);
         float top = std::min(m.ty, m.ty + m.d * h);
-        SDL_FRect dst{left, top, std::fabs(m.a * w), std::fabs(m.d * h)};
-        int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0) {
-            SDL_RenderCopyF(renderer_, sdlTexture, &src, &dst);
-        } else {
-            SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
-        }
+        picture.target = {left, top, std::fabs(m.a * w), std::fabs(m.d * h)};
+        picture.angle = 0;
+        picture.flip = static_cast<SDL_RendererFlip>((m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                     (m.d > 0 ? SDL_FLIP_VERTICAL : 0));
+        issue(picture);
         return;
     }
 
@@ -265,35 +272,32 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& source,
     float lengthY = std::hypot(m.c, m.d);
     if (std::fabs(m.a * m.c + m.b * m.d) <= 1e-3f * lengthX * lengthY) {
         // Rotated without shear: SDL turns the picture about its centre.
-        SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+        picture.kind = SdlDrawCommand::Kind::CopyTurned;
         float width = w * lengthX;
         float height = h * lengthY;
         Vec2 centre = m.apply({w / 2, h / 2});
-        SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
-        double angle = std::atan2(m.b, m.a) * kRadiansToDegrees;
+        picture.target = {centre.x - width / 2, centre.y - height / 2, width, height};
+        picture.angle = std::atan2(m.b, m.a) * kRadiansToDegrees;
         // In pixels (y down) an unmirrored picture keeps a negative determinant.
-        SDL_RendererFlip flip = m.a * m.d - m.b * m.c > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-        SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, angle, nullptr, flip);
+        picture.flip = m.a * m.d - m.b * m.c > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        issue(picture);
         return;
     }
 
     // Sheared: two textured triangles.
-    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(sdlTexture, 255);
+    picture.kind = SdlDrawCommand::Kind::Triangles;
     float tw = static_cast<float>(texture.getPixelsWide());
     float th = static_cast<float>(texture.getPixelsHigh());
     float u0 = source.getMinX() / tw, u1 = source.getMaxX() / tw;
     float v0 = source.getMinY() / th, v1 = source.getMaxY() / th;
-    SDL_Color color = toSdl(tint);
     auto corner = [&](float x, float y, float u, float v) {
         Vec2 p = m.apply({x, y});
-        return SDL_Vertex{{p.x, p.y}, color, {u, v}};
+        return SDL_Vertex{{p.x, p.y}, picture.tint, {u, v}};
     };
-    SDL_Vertex vertices[4] = {corner(0, h, u0, v0), corner(w, h, u1, v0), corner(w, 0, u1, v1),
-                              corner(0, 0, u0, v1)};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, indices, 6);
+    picture.vertices = {corner(0, h, u0, v0), corner(w, h, u1, v0), corner(w, 0, u1, v1),
+                        corner(0, 0, u0, v1)};
+    picture.indices = {0, 1, 2, 0, 2, 3};
+    issue(picture);
 }
 
 void SdlRenderer::pushClipRect(const Rect& worldRect) {
@@ -320,13 +324,12 @@ void SdlRenderer::popClipRect() {
 }
 
 void SdlRenderer::applyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const PixelClip& clip = clips_.back();
-    SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    SdlDrawCommand& clip = scratch_;
+    clip.kind = SdlDrawCommand::Kind::Clip;
+    clip.clipped = !clips_.empty();
+    if (clip.clipped)
+        clip.clip = {clips_.back().x, clips_.back().y, clips_.back().w, clips_.back().h};
+    issue(clip);
 }
 
 }  // namespace engine

@@ -7,13 +7,8 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlDrawCommand.h"
 #include "engine/render/WindowRendering.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Vertex;
-struct SDL_Window;
 
 namespace engine {
 
@@ -62,6 +57,11 @@ class SdlRenderer : public Renderer {
     void popClipRect() override;
     float getPixelsPerPoint() const override { return scaleX_; }
 
+    // From now on a copy of every command handed to SDL also goes to `log` (not owned), until
+    // called with nothing. The textures it names live as long as this renderer and their
+    // pictures stay unchanged.
+    void setCommandLog(std::vector<SdlDrawCommand>* log) { commandLog_ = log; }
+
     // Called when a texture is destroyed: every live renderer drops its copy.
     static void forgetTextureEverywhere(uint64_t textureId);
 
@@ -80,6 +80,8 @@ class SdlRenderer : public Renderer {
     Vec2 toPixels(const Vec2& world) const;
     AffineTransform worldToPixels() const;
     void applyClip();
+    bool isClippedAway() const;
+    void issue(const SdlDrawCommand& command);
 
     SDL_Renderer* renderer_;
     SDL_Surface* ownedTarget_;
@@ -90,9 +92,9 @@ class SdlRenderer : public Renderer {
     float designHeight_;
     std::unordered_map<uint64_t, Upload> uploads_;
     std::vector<PixelClip> clips_;
-    // Reused between polygons so that filling does not allocate.
-    std::vector<SDL_Vertex> polygonVertices_;
-    std::vector<int> polygonIndices_;
+    // Reused from call to call so that drawing does not allocate.
+    SdlDrawCommand scratch_;
+    std::vector<SdlDrawCommand>* commandLog_ = nullptr;
 };
 
 }  // namespace engine

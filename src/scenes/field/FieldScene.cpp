@@ -31,6 +31,7 @@
 #include "save/SaveData.h"
 #include "save/VolatileData.h"
 #include "scenes/battle/GameScene.h"
+#include "scenes/bonus/BonusScene.h"
 #include "scenes/field/FieldBattleEntry.h"
 #include "scenes/field/FieldBgLayer.h"
 #include "scenes/field/FieldDecoration.h"
@@ -513,7 +514,14 @@ void FieldScene::changeToShopScene() {
 
 void FieldScene::changeToBonusScene() {
     playEffect(kSceneChangeSound);
-    stayOnField();
+    if (selectedIcon == nullptr) {
+        stayOnField();
+        return;
+    }
+    BonusScene* bonus = BonusScene::create();
+    bonus->initScene(selectedIcon->getObjData(), stageData);
+    engine::Director::getInstance().replaceScene(
+        engine::TransitionFade::create(kTransitionSeconds, bonus));
 }
 
 void FieldScene::changeToSubGameScene() {

@@ -215,7 +215,7 @@ class FieldScene : public engine::Scene,
     void sendServerRequests();
     void startSelectedObject(FieldObjIconView* icon);
     void afterDelay(float seconds, std::function<void()> work);
-    // Until the scene that deals with the tapped object is part of the game, the player stays.
+    // The tapped object is no longer there to deal with: the field goes on.
     void stayOnField();
     void playEffect(const char* file);
     int drawObjectKind(int mode, int objectCount);

@@ -18,6 +18,7 @@
 #include "ui/GameStatusLayer.h"
 #include "ui/MenuButton.h"
 #include "ui/ModalLayer.h"
+#include "ui/PlacedPanel.h"
 #include "ui/TupPointLayer.h"
 #include "util/LocalizedString.h"
 
@@ -55,15 +56,6 @@ FieldLayout layoutFor(int screenKind, float width) {
             1.0f};
 }
 
-template <class Panel>
-Panel* placed(Panel* panel, const engine::Rect& rect, float scale = 1) {
-    panel->setAnchorPoint({0, 0});
-    panel->setContentSize(rect.size);
-    panel->setPosition(rect.origin);
-    panel->setScale(scale);
-    return panel;
-}
-
 MenuButton* button(const std::string& picture, const engine::Rect& rect,
                    std::function<void()> press) {
     MenuButton* menu = MenuButton::createMenuButton(
@@ -92,21 +84,24 @@ void FieldScene::buildPanels() {
                          layout.shopButton.origin.y + 1.02f * layout.shopButton.size.height);
     addChild(caption, kTagShopCaption, kTagShopCaption);
 
-    GameHeaderLayer* header = placed(GameHeaderLayer::create(), layout.header, layout.panelScale);
+    GameHeaderLayer* header =
+        PlacedPanel::place(GameHeaderLayer::create(), layout.header, layout.panelScale);
     header->initView();
     header->setCoinNumber(GameApp::getInstance()->saveData->getSyscoinNum());
     addChild(header, kTagHeader, kTagHeader);
 
-    GameStatusLayer* status = placed(GameStatusLayer::create(), layout.status, layout.panelScale);
+    GameStatusLayer* status =
+        PlacedPanel::place(GameStatusLayer::create(), layout.status, layout.panelScale);
     status->initView();
     addChild(status, kTagStatus, kTagStatus);
 
-    FieldCommentPastLayer* feed = placed(FieldCommentPastLayer::create(), layout.comment);
+    FieldCommentPastLayer* feed =
+        PlacedPanel::place(FieldCommentPastLayer::create(), layout.comment);
     feed->initView();
     addChild(feed, kTagComment, kTagComment);
 
     FieldUseItemPanelLayer* items =
-        placed(FieldUseItemPanelLayer::create(), layout.itemPanel, layout.panelScale);
+        PlacedPanel::place(FieldUseItemPanelLayer::create(), layout.itemPanel, layout.panelScale);
     items->setDelegate(this);
     items->initView();
     addChild(items, kTagItemPanel, kTagItemPanel);

@@ -39,7 +39,8 @@ void ShopNewItemDialog::setViewItems(const ItemData* item) {
     isFirstPhase = true;
     stepCount = kFirstPhaseSteps;
     addPicture(item->imageName, kFromPictureTag, false);
-    addTitle(NumberFormat::formatWords(LocalizedString("ShopKakeraCollected", ""), {item->name}),
+    addTitle(NumberFormat::formatWords(LocalizedString("ShopKakeraCollected", ""),
+                                       {item->localizedName()}),
              kFromTitleTag, false);
     addCount(heldCount(item->serialId), kFromCountTag, false);
 

@@ -15,6 +15,7 @@
 #include "ui/DuvScrollView.h"
 #include "ui/MenuButton.h"
 #include "ui/ModalLayer.h"
+#include "ui/PlacedPanel.h"
 #include "ui/ShopPopupPastLayer.h"
 #include "ui/StretchedSprite.h"
 #include "ui/SyscoinPanelLayer.h"
@@ -52,14 +53,6 @@ ShopLayout layoutFor(int screenKind, float width) {
             tall ? 1036.0f : 860.0f};
 }
 
-template <class Panel>
-Panel* placed(Panel* panel, const engine::Rect& rect) {
-    panel->setAnchorPoint({0, 0});
-    panel->setContentSize(rect.size);
-    panel->setPosition(rect.origin);
-    return panel;
-}
-
 }  // namespace
 
 bool ShopScene::initScene() {
@@ -78,13 +71,14 @@ bool ShopScene::initScene() {
         StretchedSprite::createAt("system/shop_title01.png", {290, 80}, {30, layout.titleTop - 90}),
         kTagTitle, kTagTitle);
     SyscoinPanelLayer* coins =
-        placed(SyscoinPanelLayer::create(), {350, layout.titleTop - 110, 280, 120});
+        PlacedPanel::place(SyscoinPanelLayer::create(), {350, layout.titleTop - 110, 280, 120});
     coins->initView();
     addChild(coins, kTagCoinPanel, kTagCoinPanel);
-    ShopCommentPanelLayer* comment = placed(ShopCommentPanelLayer::create(), layout.comment);
+    ShopCommentPanelLayer* comment =
+        PlacedPanel::place(ShopCommentPanelLayer::create(), layout.comment);
     comment->initView();
     addChild(comment, kTagCommentPanel, kTagCommentPanel);
-    ShopPopupPastLayer* popup = placed(ShopPopupPastLayer::create(), layout.popup);
+    ShopPopupPastLayer* popup = PlacedPanel::place(ShopPopupPastLayer::create(), layout.popup);
     popup->initView();
     addChild(popup, kTagPopup, kTagPopup);
     buildButtons(master.screenKind);

@@ -34,10 +34,6 @@ const ItemData* firstItem(const ShopItemData* entry) {
     return entry->items.empty() ? nullptr : entry->items.front();
 }
 
-const std::string& displayName(const ShopItemData* entry, const ItemData* item) {
-    return entry->name.empty() ? item->name : entry->name;
-}
-
 bool isOwned(const UsableItem* held) {
     return held != nullptr && held->count > 0;
 }
@@ -66,7 +62,7 @@ void ShopScene::buyAction() {
     updateItemCount();
     updateCommentView();
     putNewPopup(NumberFormat::formatWords(LocalizedString("ShopPopupBuyItem", ""),
-                                          {displayName(selectedShopItem, item)}));
+                                          {selectedShopItem->localizedName()}));
     playEffect("sound/se_shop_buy01.mp3");
 }
 
@@ -112,8 +108,7 @@ void ShopScene::updateCommentView() {
     if (item == nullptr) return;
     const SaveData& player = save();
     const UsableItem* held = player.getUsableItem(item->serialId);
-    const std::string& description =
-        selectedShopItem->description.empty() ? item->description : selectedShopItem->description;
+    const std::string& description = selectedShopItem->localizedDescription();
     // The level a purchase would give, or the top level once reached.
     int level = 1;
     if (held != nullptr) level = held->count == item->maxCount ? held->count : held->count + 1;
@@ -135,7 +130,7 @@ void ShopScene::updateCommentView() {
          (item->itemType == kProtectorType && item->serialId != player.currentProtectorID));
 
     ShopCommentPanelLayer* panel = getCommentPanel();
-    panel->updateComment(displayName(selectedShopItem, item), description);
+    panel->updateComment(selectedShopItem->localizedName(), description);
     panel->updateParameterDisp(parameter);
     panel->updateSyscoinDisp(AppSysUtil::getShopPrice(selectedShopItem, held));
     panel->updateWarnMsg(ownedButNotWorn ? LocalizedString("ShopItemWarnMsg", "") : "");

@@ -50,7 +50,7 @@ TEST(ShopNewItem, TwoSetsCompletedBeforeAVisitAreAnnouncedOneAfterTheOther) {
     const MainData& master = *world.app.mainData;
     EXPECT_EQ(titleOf(first, ShopNewItemDialog::kFromTitleTag),
               NumberFormat::formatWords(LocalizedString("ShopKakeraCollected", ""),
-                                        {master.getItemDataBySerialId("k1")->name}));
+                                        {master.getItemDataBySerialId("k1")->localizedName()}));
     EXPECT_EQ(textOf(first, ShopNewItemDialog::kFromCountTag),
               NumberFormat::format(LocalizedString("ShopKakeraViewCount", ""), {20}));
     EXPECT_EQ(textOf(first, ShopNewItemDialog::kToCountTag),
@@ -78,7 +78,7 @@ TEST(ShopNewItem, TwoSetsCompletedBeforeAVisitAreAnnouncedOneAfterTheOther) {
     EXPECT_NE(second, first);
     EXPECT_EQ(titleOf(second, ShopNewItemDialog::kFromTitleTag),
               NumberFormat::formatWords(LocalizedString("ShopKakeraCollected", ""),
-                                        {master.getItemDataBySerialId("k3")->name}));
+                                        {master.getItemDataBySerialId("k3")->localizedName()}));
     EXPECT_TRUE(shop->getNewItemQueue().empty());
     world.steps(35);
     world.runner.tap({320, 568});

@@ -1,0 +1,190 @@
+// What each scene of the game costs a frame, measured two ways in one process:
+//
+// BM_EngineFrame/<scene>: the engine's own work for one frame (scene switch, scheduled steps
+// and actions, the walk of the scene graph with every draw call worked out) with a renderer
+// that writes the calls down and draws nothing. Reported in microseconds against a budget.
+//
+// BM_DrawAgainstReplay/<scene>: the scene drawn through our renderer at 640 x 1136 on the
+// software target, against the same frame's SDL calls (as our renderer made them, polygons,
+// blend modes and clips included) replayed straight through SDL. Before timing, the replay's
+// frame is checked pixel for pixel against the scene's own; the run fails if they differ.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "SceneBenchWorld.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/DrawCallRecorder.h"
+#include "engine/render/SdlDrawCommand.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/View.h"
+
+namespace {
+
+// The engine's cost of a frame that the game means to stay within.
+constexpr double kEngineBudgetMicroseconds = 50;
+// Frames of the engine benchmark: twenty seconds of the scene.
+constexpr int kEngineFrames = 1200;
+
+struct SceneCase {
+    const char* name;
+    void (SceneBenchWorld::*show)();
+};
+
+const SceneCase kScenes[] = {
+    {"title", &SceneBenchWorld::showTitle},
+    {"field", &SceneBenchWorld::showField},
+    {"maingame", &SceneBenchWorld::showMainGame},
+    {"battle", &SceneBenchWorld::showBattle},
+    {"result", &SceneBenchWorld::showResult},
+    {"collection", &SceneBenchWorld::showCollection},
+    {"rarecollection", &SceneBenchWorld::showRareCollection},
+    {"shop", &SceneBenchWorld::showShop},
+};
+
+void engineFrame(benchmark::State& state, const SceneCase& scene) {
+    SceneBenchWorld world;
+    (world.*scene.show)();
+    engine::Director& director = engine::Director::getInstance();
+    const std::type_info& shown = typeid(*director.getRunningScene());
+    engine::DrawCallRecorder recorder;
+    director.setRenderer(&recorder);
+    size_t calls = 0;
+    for (auto _ : state) {
+        recorder.clear();
+        world.getRunner().stepFrame();
+        calls += recorder.calls().size();
+    }
+    director.setRenderer(nullptr);
+    if (typeid(*director.getRunningScene()) != shown) {
+        state.SkipWithError("the scene changed while it was measured");
+        return;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["draw_calls"] = static_cast<double>(calls) / frames;
+    state.counters["budget_us"] = kEngineBudgetMicroseconds;
+}
+
+// Our frame and its replay on one software target.
+class DrawComparison {
+  public:
+    DrawComparison()
+        : renderer_(engine::SdlRenderer::createOffscreen(SceneBenchWorld::kWidth,
+                                                         SceneBenchWorld::kHeight)),
+          raw_(renderer_->getSdlRenderer()) {
+        renderer_->fitToView(*engine::Director::getInstance().getView());
+        drawOurs();  // textures uploaded and text laid out once, before the frame is kept
+        renderer_->setCommandLog(&commands_);
+        drawOurs();
+        renderer_->setCommandLog(nullptr);
+    }
+
+    void drawOurs() {
+        renderer_->clear(engine::Color4B(0, 0, 0, 255));
+        engine::Director::getInstance().drawScene(*renderer_);
+        SDL_RenderFlush(raw_);
+        engine::AutoreleasePool::getInstance().clear();
+    }
+
+    void drawReplay() {
+        SDL_RenderSetClipRect(raw_, nullptr);
+        SDL_SetRenderDrawColor(raw_, 0, 0, 0, 255);
+        SDL_RenderClear(raw_);
+        for (const engine::SdlDrawCommand& command : commands_) command.issue(raw_);
+        SDL_RenderFlush(raw_);
+    }
+
+    // How many pixels of the replay differ from our frame.
+    long differingPixels() {
+        drawOurs();
+        SDL_Surface* ours = renderer_->readPixels();
+        drawReplay();
+        SDL_Surface* replay = renderer_->readPixels();
+        long differing = ours == nullptr || replay == nullptr ? -1 : 0;
+        for (int y = 0; differing >= 0 && y < ours->h; ++y) {
+            const auto* a = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(ours->pixels) + y * ours->pitch);
+            const auto* b = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(replay->pixels) + y * replay->pitch);
+            for (int x = 0; x < ours->w; ++x) differing += a[x] != b[x] ? 1 : 0;
+        }
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(replay);
+        return differing;
+    }
+
+    const std::vector<engine::SdlDrawCommand>& commands() const { return commands_; }
+
+  private:
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+    SDL_Renderer* raw_;
+    std::vector<engine::SdlDrawCommand> commands_;
+};
+
+void drawAgainstReplay(benchmark::State& state, const SceneCase& scene) {
+    using Clock = std::chrono::steady_clock;
+    SceneBenchWorld world;
+    (world.*scene.show)();
+    DrawComparison frame;
+    const long differing = frame.differingPixels();
+    if (differing != 0) {
+        state.SkipWithError(("the replay differs from the scene's frame in " +
+                             std::to_string(differing) + " pixels")
+                                .c_str());
+        return;
+    }
+    double ours = 0, replay = 0;
+    // Both in turn, so that the machine's load weighs on them alike; the time counted is ours.
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        frame.drawReplay();
+        const auto middle = Clock::now();
+        frame.drawOurs();
+        const auto end = Clock::now();
+        replay += std::chrono::duration<double>(middle - start).count();
+        const double oursThisTime = std::chrono::duration<double>(end - middle).count();
+        ours += oursThisTime;
+        state.SetIterationTime(oursThisTime);
+    }
+    int polygons = 0, additive = 0;
+    for (const engine::SdlDrawCommand& command : frame.commands()) {
+        if (command.kind == engine::SdlDrawCommand::Kind::Triangles && command.texture == nullptr)
+            ++polygons;
+        if (command.kind != engine::SdlDrawCommand::Kind::Clip &&
+            command.blend == SDL_BLENDMODE_ADD)
+            ++additive;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["sdl_calls"] = static_cast<double>(frame.commands().size());
+    state.counters["polygons"] = polygons;
+    state.counters["additive"] = additive;
+    state.counters["ours_ms"] = ours * 1000 / frames;
+    state.counters["replay_ms"] = replay * 1000 / frames;
+    state.counters["ratio"] = ours / replay;
+}
+
+const bool kRegistered = [] {
+    for (const SceneCase& scene : kScenes) {
+        benchmark::RegisterBenchmark(
+            (std::string("BM_EngineFrame/") + scene.name).c_str(),
+            [&scene](benchmark::State& state) { engineFrame(state, scene); })
+            ->Iterations(kEngineFrames)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            (std::string("BM_DrawAgainstReplay/") + scene.name).c_str(),
+            [&scene](benchmark::State& state) { drawAgainstReplay(state, scene); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace
