@@ -156,6 +156,9 @@ TEST(Road, PlaysToItsEndThroughEveryMilestoneInOrder) {
     EXPECT_EQ(run.order, (std::vector<std::string>{"title",
                                                    "field-prize",
                                                    "opening-story",
+                                                   "bonus-visit",
+                                                   "bonus-slot",
+                                                   "bonus-gift",
                                                    "field",
                                                    "dust-game",
                                                    "first-throw",
@@ -200,6 +203,24 @@ TEST(Road, TheTitleIsANewPlayersAndTheFirstStoryStartsOnTheField) {
     const Snapshot& field = run.at("field");
     EXPECT_EQ(field.finishedEvents, std::set<std::string>{"ev01"});
     EXPECT_EQ(field.fieldObjects.size(), 10u) << "nine pieces of the first visit, one after 600 s";
+}
+
+bool isFamilyMember(const std::string& id) {
+    return id.starts_with("f");
+}
+
+TEST(Road, TheFamilyMembersSlotGivesItsGiftAndTheVisitorLeavesTheField) {
+    const RoadRun& run = RoadRun::get();
+    const Snapshot& visit = run.at("bonus-visit");
+    EXPECT_EQ(std::count_if(visit.fieldObjects.begin(), visit.fieldObjects.end(), isFamilyMember),
+              1);
+    // The slot stopped on a yakitori: one more held, no coins.
+    const Snapshot& gift = run.at("bonus-gift");
+    EXPECT_EQ(gift.held.at("i1"), visit.held.count("i1") ? visit.held.at("i1") + 1 : 1);
+    EXPECT_EQ(gift.coins, visit.coins);
+    const Snapshot& field = run.at("field");
+    EXPECT_TRUE(std::none_of(field.fieldObjects.begin(), field.fieldObjects.end(), isFamilyMember));
+    EXPECT_EQ(field.held.at("i1"), gift.held.at("i1"));
 }
 
 TEST(Road, TheFirstDustGameCountsItsNinePiecesAndPaysOnTheField) {
