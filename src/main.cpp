@@ -129,6 +129,8 @@ int playDemoInWindow(DesktopWindow& window, GameApp& app, DesktopHost& host,
     if (!window.start(app)) return 1;
     const int status = script.run(std::cerr);
     if (!target.hasEnded()) {
+        // The road ends as the game goes to the background, which saves: it comes back.
+        if (target.isInBackground()) target.enterForeground();
         std::cout << "mofuta: the demo's road is over; play on, or close the window\n";
         SDL_SetWindowTitle(window.getSdlWindow(), "ざっぼ");
         window.setPlayerInput(true);
