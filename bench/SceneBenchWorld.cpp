@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "bridges/GyroSensorNativeBridge.h"
+#include "data/FamilyCharaData.h"
 #include "data/GamePrizeData.h"
 #include "data/MainData.h"
 #include "engine/core/Director.h"
@@ -15,6 +16,7 @@
 #include "save/SaveData.h"
 #include "scenes/battle/GameScene.h"
 #include "scenes/battle/ResultScene.h"
+#include "scenes/bonus/BonusScene.h"
 #include "scenes/collection/CollectionScene.h"
 #include "scenes/collection/RareColleScene.h"
 #include "scenes/field/FieldScene.h"
@@ -23,6 +25,7 @@
 #include "scenes/shop/ShopScene.h"
 #include "scenes/title/TopScene.h"
 #include "ui/FieldCommentPastLayer.h"
+#include "ui/ModalLayer.h"
 
 namespace {
 
@@ -37,6 +40,8 @@ constexpr double kSettleSeconds = 2;
 constexpr int kShopCoins = 50000;
 // The heading that brings the can box in front once the ring is laid out.
 constexpr float kCanBoxHeading = 0.55f;
+// The party of five stands at 0.1, 1.5, 2.5, 4.5 and 5.5 rad from the first heading.
+constexpr float kBattleLeaderHeading = 0.1f;
 
 }  // namespace
 
@@ -154,6 +159,19 @@ void SceneBenchWorld::showBattle() {
     run(battle, kSettleSeconds);
 }
 
+void SceneBenchWorld::showBattleParty() {
+    FieldObjData* leader = putObject(app_.mainData->getEnemyDataBySerialId("e06"));
+    leader->objLevel = 6;
+    GameScene* battle = GameScene::create();
+    battle->initScene(0, stage_, {leader});
+    run(battle, kSettleSeconds);
+    GyroSensorNativeBridge::updateGyroParams(0, 0, 0);  // the party is laid out from here
+    battle->getDialog(GameScene::kMultiEnemiesDialogTag)
+        ->menuCloseCallback(nullptr, ModalLayer::kOK);
+    GyroSensorNativeBridge::updateGyroParams(0, 0, kBattleLeaderHeading);
+    runner_.advance(kSettleSeconds);
+}
+
 void SceneBenchWorld::showResult() {
     ResultScene* result = ResultScene::create();
     result->initScene(app_.mainData->getEnemyDataBySerialId("e01"), stage_, 1);
@@ -182,4 +200,11 @@ void SceneBenchWorld::showShop() {
     ShopScene* shop = ShopScene::create();
     shop->initScene();
     run(shop, kSettleSeconds);
+}
+
+void SceneBenchWorld::showBonus() {
+    FieldObjData* visitor = putObject(app_.mainData->familyCharas.front());
+    BonusScene* bonus = BonusScene::create();
+    bonus->initScene(visitor, stage_);
+    run(bonus, kSettleSeconds);
 }

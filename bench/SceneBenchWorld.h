@@ -33,6 +33,8 @@ class SceneBenchWorld {
     void showMainGame();
     // A battle with one enemy, turned towards it.
     void showBattle();
+    // A battle with a party of five, its warning read, turned towards its leader.
+    void showBattleParty();
     // The reform after a won battle, its dialog listing the rewards.
     void showResult();
     // The collection of a player with every prize and a cleaned area.
@@ -40,6 +42,8 @@ class SceneBenchWorld {
     void showRareCollection();
     // The shop's shelf for a player with coins to spend.
     void showShop();
+    // A family member's visit, the item slot turning.
+    void showBonus();
 
     engine::HeadlessRunner& getRunner() { return runner_; }
 

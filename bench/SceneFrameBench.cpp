@@ -18,6 +18,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "DrawComparison.h"
 #include "SceneBenchWorld.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -48,6 +49,7 @@ const SceneCase kScenes[] = {
     {"collection", &SceneBenchWorld::showCollection},
     {"rarecollection", &SceneBenchWorld::showRareCollection},
     {"shop", &SceneBenchWorld::showShop},
+    {"bonus", &SceneBenchWorld::showBonus},
 };
 
 void engineFrame(benchmark::State& state, const SceneCase& scene) {
@@ -72,62 +74,6 @@ void engineFrame(benchmark::State& state, const SceneCase& scene) {
     state.counters["draw_calls"] = static_cast<double>(calls) / frames;
     state.counters["budget_us"] = kEngineBudgetMicroseconds;
 }
-
-// Our frame and its replay on one software target.
-class DrawComparison {
-  public:
-    DrawComparison()
-        : renderer_(engine::SdlRenderer::createOffscreen(SceneBenchWorld::kWidth,
-                                                         SceneBenchWorld::kHeight)),
-          raw_(renderer_->getSdlRenderer()) {
-        renderer_->fitToView(*engine::Director::getInstance().getView());
-        drawOurs();  // textures uploaded and text laid out once, before the frame is kept
-        renderer_->setCommandLog(&commands_);
-        drawOurs();
-        renderer_->setCommandLog(nullptr);
-    }
-
-    void drawOurs() {
-        renderer_->clear(engine::Color4B(0, 0, 0, 255));
-        engine::Director::getInstance().drawScene(*renderer_);
-        SDL_RenderFlush(raw_);
-        engine::AutoreleasePool::getInstance().clear();
-    }
-
-    void drawReplay() {
-        SDL_RenderSetClipRect(raw_, nullptr);
-        SDL_SetRenderDrawColor(raw_, 0, 0, 0, 255);
-        SDL_RenderClear(raw_);
-        for (const engine::SdlDrawCommand& command : commands_) command.issue(raw_);
-        SDL_RenderFlush(raw_);
-    }
-
-    // How many pixels of the replay differ from our frame.
-    long differingPixels() {
-        drawOurs();
-        SDL_Surface* ours = renderer_->readPixels();
-        drawReplay();
-        SDL_Surface* replay = renderer_->readPixels();
-        long differing = ours == nullptr || replay == nullptr ? -1 : 0;
-        for (int y = 0; differing >= 0 && y < ours->h; ++y) {
-            const auto* a = reinterpret_cast<const uint32_t*>(
-                static_cast<const uint8_t*>(ours->pixels) + y * ours->pitch);
-            const auto* b = reinterpret_cast<const uint32_t*>(
-                static_cast<const uint8_t*>(replay->pixels) + y * replay->pitch);
-            for (int x = 0; x < ours->w; ++x) differing += a[x] != b[x] ? 1 : 0;
-        }
-        SDL_FreeSurface(ours);
-        SDL_FreeSurface(replay);
-        return differing;
-    }
-
-    const std::vector<engine::SdlDrawCommand>& commands() const { return commands_; }
-
-  private:
-    std::unique_ptr<engine::SdlRenderer> renderer_;
-    SDL_Renderer* raw_;
-    std::vector<engine::SdlDrawCommand> commands_;
-};
 
 void drawAgainstReplay(benchmark::State& state, const SceneCase& scene) {
     using Clock = std::chrono::steady_clock;

@@ -37,15 +37,16 @@ pids+=("$xvfb")
 for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
+# Processor ticks (user + system) of a process so far.
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+frames() { od -An -t u8 -N 8 "$work/frames" 2>/dev/null | tr -d ' ' || echo 0; }
+launched=$(date +%s%N)
 PRESENT_COUNTER_FILE="$work/frames" LD_PRELOAD="$work/present_counter.so" SDL_AUDIODRIVER=dummy \
-    "$build/mofuta" --data-dir "$work/data" --area "渋谷区" --server "http://127.0.0.1:9/" "$@" \
+    "$build/mofuta" --data-dir "$work/data" --area "渋谷区" "$@" \
     >"$work/game.log" 2>&1 &
 game=$!
 pids+=("$game")
 
-# Processor ticks (user + system) of a process so far.
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-frames() { od -An -t u8 -N 8 "$work/frames" 2>/dev/null | tr -d ' ' || echo 0; }
 hz=$(getconf CLK_TCK)
 
 measure() {
@@ -60,7 +61,12 @@ measure() {
                    l, f / s, 100 * g / hz / s, 100 * x / hz / s }'
 }
 
-sleep 3  # start-up and the title's fade
+until [[ "$(frames)" -gt 0 ]]; do
+    kill -0 "$game" 2>/dev/null || { cat "$work/game.log"; exit 1; }
+    sleep 0.002
+done
+echo "first frame shown $(( ($(date +%s%N) - launched) / 1000000 )) ms after the start"
+sleep 3  # the title's fade
 window=$(xdotool search --sync --onlyvisible --pid "$game" | head -1)
 if ((${#tap[@]})); then
     # The design area fills the window's width (640 points) and stands on its bottom edge.

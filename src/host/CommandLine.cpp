@@ -163,7 +163,8 @@ Options:
   --screen WxH          the physical screen size in pixels (default 640x1136)
   --seed N              seed the game's chance so that a run repeats exactly
   --area NAME           the area the device location reports
-  --server URL          the game server's base URL
+  --server URL          the game server's base URL (without it: offline,
+                        unless the build names a server)
   --start-time EPOCH    where a headless run's clock starts (default: now)
   --renderer software|accelerated
                         how the window draws: SDL's software renderer or the

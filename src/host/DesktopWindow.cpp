@@ -204,11 +204,16 @@ bool DesktopWindow::handlePendingEvents(engine::Application& app) {
 }
 
 bool DesktopWindow::waitInBackground(engine::Application& app) {
+    // With a controller plugged in SDL would look at it every millisecond instead of sleeping;
+    // nothing reads it while away.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_SENSORS, "0");
     SDL_Event event;
-    while (inBackground_) {
-        if (SDL_WaitEvent(&event) == 0 || !handleEvent(event, app)) return false;
-    }
-    return true;
+    bool open = true;
+    while (open && inBackground_) open = SDL_WaitEvent(&event) != 0 && handleEvent(event, app);
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "1");
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_SENSORS, "1");
+    return open;
 }
 
 bool DesktopWindow::handleEvent(const SDL_Event& event, engine::Application& app) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,6 +28,11 @@ namespace {
 
 constexpr int kRounds = 200;
 constexpr long kAllowedGrowth = 1 << 20;
+// The scenes freed every round leave room in pages already resident, where a growing record
+// can hide for hundreds of rounds; the bytes the allocator hands out show it at once. A
+// record of every sound call grew them by about 1 MB over these rounds; what still grows
+// (caches filling up) stays near 0.2 MB.
+constexpr long kAllowedHeapGrowth = 512 << 10;
 constexpr int kDustType = 1;
 constexpr double kStepSeconds = 0.1;
 constexpr int kLongestWaitSteps = 50;
@@ -40,6 +46,10 @@ long residentBytes() {
     if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = -1;
     std::fclose(statm);
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+long heapBytesInUse() {
+    return static_cast<long>(mallinfo2().uordblks);
 }
 
 template <class SceneType>
@@ -63,8 +73,12 @@ struct RoundWorld {
         }
         save.finishedHowto.insert({"0", "1"});
     }
+    // The sound settings the scenes changed go back to their defaults for the next test.
     ~RoundWorld() {
-        engine::AudioEngine::getInstance().stopBackgroundMusic();
+        engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+        audio.stopBackgroundMusic();
+        audio.setBackgroundMusicVolume(1);
+        audio.setEffectsVolume(1);
         HostActivity::setCurrent(nullptr);
     }
     static engine::HeadlessRunner::Settings settings() {
@@ -139,6 +153,7 @@ TEST(GameAppMemory, TwoHundredRoundsThroughTheDustGameKeepResidentMemoryFlat) {
     RoundWorld world;
     ASSERT_TRUE(world.playRound());
     const long afterFirst = residentBytes();
+    const long heapFirst = heapBytesInUse();
     ASSERT_GT(afterFirst, 0);
     for (int round = 2; round <= kRounds; ++round) {
         ASSERT_TRUE(world.playRound()) << "round " << round;
@@ -147,6 +162,8 @@ TEST(GameAppMemory, TwoHundredRoundsThroughTheDustGameKeepResidentMemoryFlat) {
     EXPECT_LE(afterLast - afterFirst, kAllowedGrowth)
         << "resident " << afterFirst / 1024 << " kB after the first round, " << afterLast / 1024
         << " kB after round " << kRounds;
+    EXPECT_LE(heapBytesInUse() - heapFirst, kAllowedHeapGrowth)
+        << "bytes in use grew by " << (heapBytesInUse() - heapFirst) / 1024 << " kB";
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // A new player's first minutes in English, played as a person would: the title, the opening
-// story, the field, the dust-throwing game, the stories that follow, the germ, the policeman
-// and their battles, the shop and the two collections.
-// Every text a label showed on the way is English; only the area name, which the host
-// reports, may be Japanese.
+// story, the field and its visiting family member, the dust-throwing game, the stories that follow,
+// the germ, the policeman and their battles, the shop and the two collections. Every text a label
+// showed on the way is English; only the area name, which the host reports, may be Japanese.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +16,7 @@
 #include "scenes/battle/GameEnemyObject.h"
 #include "scenes/battle/GameMainLayer.h"
 #include "scenes/battle/GameScene.h"
+#include "scenes/bonus/BonusScene.h"
 #include "scenes/collection/CollectionControlLayer.h"
 #include "scenes/collection/RareColleListItemView.h"
 #include "scenes/field/FieldMainLayer.h"
@@ -172,6 +172,21 @@ class EnglishTour {
         ASSERT_NE(runningAs<TopScene>(), nullptr);
     }
 
+    // The family member on the field: their lines, the slot stopped with a tap, the gift's
+    // dialog closed, back to the field.
+    void meetTheFamilyMember() {
+        ASSERT_TRUE(tapFieldObject(FieldScene::kObjTypeFamily));
+        play(1.5);
+        BonusScene* bonus = runningAs<BonusScene>();
+        ASSERT_NE(bonus, nullptr);
+        play(5);
+        tap({320, 568});
+        play(1.5);
+        tapFirstButton(bonus->getChildByTag(BonusScene::kTagGetDialog));
+        play(1.5);
+        ASSERT_NE(runningAs<FieldScene>(), nullptr);
+    }
+
     // Taps the first icon on the field of `type`; false when there is none.
     bool tapFieldObject(int type) {
         FieldScene* field = runningAs<FieldScene>();
@@ -267,6 +282,7 @@ TEST(EnglishTour, TheFirstMinutesShowNoJapaneseButTheAreaName) {
     FieldScene* field = runningAs<FieldScene>();
     ASSERT_NE(field, nullptr);
     tour.closeHowtoPage(field, FieldScene::kTagHowto);
+    tour.meetTheFamilyMember();
 
     // A while on the field: the family member visits, zabbo is tapped, time passes away.
     tour.play(12);
@@ -312,6 +328,7 @@ TEST(EnglishTour, TheFirstMinutesShowNoJapaneseButTheAreaName) {
     EXPECT_TRUE(seen.wasShownContaining("Bad Cop is back to normal!"));
     EXPECT_TRUE(seen.wasShownContaining("Officer: Um..."));
     EXPECT_TRUE(seen.wasShownContaining("Bought: "));
+    EXPECT_TRUE(seen.wasShownContaining("Zabbo: Tap the screen and you'll get an item!"));
     EXPECT_TRUE(seen.wasShown(LocalizedString("CollectionPanelTtl3", "")));
     for (const std::string& text : seen.getTexts()) {
         std::string withoutArea = text;

@@ -2,7 +2,7 @@
 // state after every step and every save after the frame that made it.
 //
 //   soak [--seed N] [--seeds K] [--steps N] [--game-hours H] [--data-dir DIR] [--assets DIR]
-//        [--trace]
+//        [--server URL] [--trace]
 //
 // Plays seeds N, N+1, ... N+K-1, each in a fresh data folder, until it has taken its steps or
 // seen its hours of game time; a finding prints its seed and step and ends the run with 1.
@@ -16,19 +16,21 @@
 #include <limits>
 #include <string>
 
+#include "host/LaunchOptions.h"
 #include "soak/SoakPlayer.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "usage: soak [--seed N] [--seeds K] [--steps N] [--game-hours H] [--data-dir DIR]\n"
-    "            [--assets DIR] [--trace]\n"
+    "            [--assets DIR] [--server URL] [--trace]\n"
     "  --seed        the first seed (1)\n"
     "  --seeds       how many seeds, one after another (1)\n"
     "  --steps       steps per seed at the most (no limit when --game-hours is given; else 1000)\n"
     "  --game-hours  hours of game time per seed at the most (frames played and time away)\n"
     "  --data-dir    where each seed's data folder is made (a fresh temporary folder)\n"
     "  --assets      the game's assets (this build's)\n"
+    "  --server      the game server to play against (none: offline)\n"
     "  --trace       print each step as it is taken\n";
 
 struct Options {
@@ -71,6 +73,10 @@ std::string readOptions(int argc, char** argv, Options& options) {
             options.dataDir = value;
         } else if (name == "--assets") {
             options.assetDir = value;
+        } else if (name == "--server") {
+            LaunchOptions launch = LaunchOptions::current();
+            launch.server = value;
+            LaunchOptions::setCurrent(launch);
         } else {
             return "unknown option " + name;
         }
@@ -143,8 +149,9 @@ int main(int argc, char** argv) {
     const fs::path root = options.dataDir.empty() ? fs::temp_directory_path() /
                                                         ("mofuta-soak-" + std::to_string(getpid()))
                                                   : fs::path(options.dataDir);
-    // Each seed plays in a process of its own: a launch leaves its textures behind, which a
-    // phone (one launch a process) never sees, but thousands of launches in one process would.
+    // Each seed plays in a process of its own: the master records of a launch live on after it
+    // (by design: a phone launches once a process), so thousands of relaunches in one process
+    // would pile them up.
     Totals total;
     for (uint64_t seed = options.seed; seed < options.seed + options.seeds; ++seed) {
         const fs::path dataDir = root / ("seed-" + std::to_string(seed));

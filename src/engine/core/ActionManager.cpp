@@ -13,6 +13,7 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (action == nullptr || target == nullptr) return;
+    compactOutsideUpdate();
     // A target keeps its pause state for new actions.
     for (const Entry& e : entries_) {
         if (e.target == target && !e.removed) {
@@ -29,6 +30,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::dropEntry(Entry& entry) {
     if (entry.removed) return;
     entry.removed = true;
+    ++removedEntries_;
     entry.action->stop();
     entry.action->release();
     entry.target->release();
@@ -61,6 +63,13 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
 void ActionManager::removeAllActions() {
     for (size_t i = 0; i < entries_.size(); ++i) dropEntry(entries_[i]);
     entries_.clear();
+    removedEntries_ = 0;
+}
+
+void ActionManager::compactOutsideUpdate() {
+    if (updating_ || removedEntries_ * 2 < entries_.size()) return;
+    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+    removedEntries_ = 0;
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -90,6 +99,7 @@ void ActionManager::resumeTarget(const Node* target) {
 
 void ActionManager::update(float dt) {
     // Actions added during this update start stepping next frame.
+    updating_ = true;
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         if (entries_[i].removed || entries_[i].paused) continue;
@@ -104,7 +114,9 @@ void ActionManager::update(float dt) {
         target->release();
         action->release();
     }
+    updating_ = false;
     std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+    removedEntries_ = 0;
 }
 
 }  // namespace engine

@@ -37,8 +37,14 @@ class ActionManager {
         bool removed;
     };
     void dropEntry(Entry& entry);
+    // Forgets removed entries once they are half the list, outside an update (which erases
+    // them itself): without frames, as in a test stepping one scene by hand, they would pile
+    // up and every call would walk them all.
+    void compactOutsideUpdate();
 
     std::vector<Entry> entries_;
+    size_t removedEntries_ = 0;
+    bool updating_ = false;
 };
 
 }  // namespace engine

@@ -34,7 +34,7 @@ class BonusScene : public engine::Scene, public ModalLayerDelegate {
 
     // A touch that moved further than this from its start was a swipe, not a tap.
     static constexpr float kTapSlop = 10;
-    // The slot has to have turned this many steps before a tap stops it.
+    // A tap stops the slot only once it has turned more steps than this.
     static constexpr int kMinSlotSteps = 1;
     static constexpr float kGiftDelaySeconds = 1.0f;
 

@@ -1,6 +1,7 @@
 #include "scenes/shop/ShopScene.h"
 
 #include "app/GameApp.h"
+#include "data/ItemData.h"
 #include "data/MainData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
@@ -234,6 +235,10 @@ bool ShopScene::ModalLayerOnTupButton(int, int dialogTag) {
 void ShopScene::changeToPrevScene() {
     if (isLeaving) return;
     isLeaving = true;
+    // Announcements not shown yet wait for the next visit.
+    SaveData& save = *GameApp::getInstance()->saveData;
+    for (const ItemData* item : newItemQueue) save.readyItemIDList.insert(item->serialId);
+    newItemQueue.clear();
     FieldScene* field = FieldScene::create();
     field->initScene(FieldScene::kEntryShop);
     engine::Director::getInstance().replaceScene(

@@ -137,6 +137,26 @@ TEST(BattleDamage, WhileInvincibleAnAttackOnlySaysSo) {
               said.end());
 }
 
+TEST(BattleDamage, TheFlashOfABlowLastsFourStepsAndASecondBlowDoesNotProlongIt) {
+    BattleTestWorld world;
+    GameScene* battle = world.startBattle(world.putEnemy("a01"));
+    world.heading(3.0f);
+    battle->gamePause();
+    engine::Node* flash = battle->getChildByTag(GameScene::kFlashLayerTag);
+    battle->enemyAttack(world.leader()->enemy, 1);
+    EXPECT_TRUE(flash->isVisible());
+    EXPECT_EQ(battle->getFlashCount(), 4);
+    battle->actionCtrl(0.1f);
+    battle->actionCtrl(0.1f);
+    battle->enemyAttack(world.leader()->enemy, 1);
+    EXPECT_EQ(battle->getFlashCount(), 2);
+    battle->actionCtrl(0.1f);
+    EXPECT_TRUE(flash->isVisible());
+    battle->actionCtrl(0.1f);
+    EXPECT_FALSE(flash->isVisible());
+    EXPECT_EQ(battle->getFlashCount(), -1);
+}
+
 TEST(BattleDamage, StaminaZeroEndsTheBattleOnceAfterTheShakeEvenWithASecondHitInIt) {
     BattleTestWorld world;
     world.save().staminaCurrentPoint = 3;
@@ -162,8 +182,9 @@ TEST(BattleDamage, StaminaZeroEndsTheBattleOnceAfterTheShakeEvenWithASecondHitIn
     EXPECT_EQ(world.save().getBattleCountTotal(), 1);
     EXPECT_EQ(world.save().playCount, playCount + 1);
 
-    // Its OK goes back to the field with nothing left; the enemy is still there.
-    battle->getDialog(GameScene::kGameOverDialogTag)->menuCloseCallback(nullptr, ModalLayer::kOK);
+    // The back key (like the dialog's OK) goes back to the field with nothing left; the
+    // enemy is still there.
+    world.runner.pressBack();
     EXPECT_EQ(world.save().staminaCurrentPoint, 0);
     EXPECT_TRUE(onField(world.stage, germ->id));
     EXPECT_EQ(world.save().defeatedEnemies.count("a01"), 0u);
@@ -172,6 +193,7 @@ TEST(BattleDamage, StaminaZeroEndsTheBattleOnceAfterTheShakeEvenWithASecondHitIn
 TEST(BattleEnd, ABeatenGermPaysInTheBattleAndLeavesTheField) {
     BattleTestWorld world;
     FieldObjData* germ = world.putEnemy("a01");
+    const int germId = germ->id;  // the object goes with the battle's end
     const int coins = world.save().syscoinNum;
     GameScene* battle = world.startBattle(germ);
     ASSERT_TRUE(beatLeader(world));
@@ -189,7 +211,7 @@ TEST(BattleEnd, ABeatenGermPaysInTheBattleAndLeavesTheField) {
 
     battle->getDialog(GameScene::kSubEnemyResultDialogTag)
         ->menuCloseCallback(nullptr, ModalLayer::kOK);
-    EXPECT_FALSE(onField(world.stage, germ->id));
+    EXPECT_FALSE(onField(world.stage, germId));
     world.runner.advance(1);
     EXPECT_NE(dynamic_cast<FieldScene*>(running()), nullptr);
 }
@@ -198,9 +220,10 @@ TEST(BattleEnd, ABeatenPersonGoesOnToTheResultScene) {
     BattleTestWorld world;
     world.save().baseAttackPoint = 40;
     FieldObjData* police = world.putEnemy("e01");
+    const int policeId = police->id;
     world.startBattle(police);
     ASSERT_TRUE(beatLeader(world));
-    EXPECT_FALSE(onField(world.stage, police->id));
+    EXPECT_FALSE(onField(world.stage, policeId));
     world.runner.advance(1);
     EXPECT_NE(dynamic_cast<ResultScene*>(running()), nullptr);
     EXPECT_EQ(world.save().defeatedEnemies.count("e01"), 1u);

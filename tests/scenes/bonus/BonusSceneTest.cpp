@@ -52,7 +52,8 @@ int held(SaveData& save, const std::string& itemId) {
     return item != nullptr ? item->count : -1;
 }
 
-// A visitor of the test's own, with the first family member's looks and two lines.
+// A visitor of the test's own, with the first family member's looks and two lines (the same
+// in both languages).
 FamilyCharaData visitorGiving(std::vector<std::string> gifts, const MainData& master) {
     FamilyCharaData chara = *master.familyCharas.front();
     chara.comments = {"line one", "line two"};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "data/ItemData.h"
@@ -96,6 +97,25 @@ TEST(ShopNewItem, AVisitWithNothingCompletedShowsNoAnnouncement) {
     ShopScene* shop = world.enterShop();
     EXPECT_EQ(shop->getNewItemDialog(), nullptr);
     EXPECT_NE(world.tile("k2"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShopNewItem, LeavingDuringTheFirstOfTwoAnnouncementsKeepsTheSecondForTheNextVisit) {
+    ShopTestWorld world;
+    completeSet(world, "k1");
+    completeSet(world, "k3");
+    world.enterShop();
+    world.runner.pressBack();
+    world.runner.advance(1.0);
+    EXPECT_EQ(world.save().readyItemIDList, std::set<std::string>{"k3"});
+
+    ShopScene* again = world.enterShop();
+    ASSERT_NE(again->getNewItemDialog(), nullptr);
+    EXPECT_TRUE(world.save().readyItemIDList.empty());
+    EXPECT_TRUE(again->getNewItemQueue().empty());
 }
 
 }  // namespace

@@ -173,3 +173,53 @@ TEST(ShopShelf, BackButtonAndBackKeyBothReturnToTheFieldAsFromTheShop) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ShopScreen {
+    engine::Size frame;
+    engine::Rect shelf;
+    engine::Rect backButton;
+    engine::Rect buyButton;
+    float titleY;
+};
+
+class ShopScreenTest : public ::testing::TestWithParam<ShopScreen> {};
+
+engine::Rect worldBox(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    const Vec2 origin = node->convertToWorldSpace({0, 0});
+    const Vec2 corner = node->convertToWorldSpace({size.width, size.height});
+    return {origin.x, origin.y, corner.x - origin.x, corner.y - origin.y};
+}
+
+TEST_P(ShopScreenTest, TheShelfAndTheButtonsStandWhereTheScreenHasRoomWithTheTopRowInView) {
+    const ShopScreen& screen = GetParam();
+    ShopTestWorld world(screen.frame);
+    ShopScene* shop = world.enterShop();
+    DuvScrollView* shelf = shop->getShelf();
+    EXPECT_EQ(worldBox(shelf).origin, screen.shelf.origin);
+    EXPECT_EQ(shelf->getViewSize(), screen.shelf.size);
+    const float listHeight = shop->getItemList()->getContentSize().height;
+    EXPECT_EQ(shelf->getContentOffset().y, screen.shelf.size.height - listHeight);
+    // The top row's tiles lie inside the window.
+    const Vec2 firstTile = onScreen(world.tile("1"));
+    EXPECT_LT(firstTile.y + 100, screen.shelf.origin.y + screen.shelf.size.height);
+    EXPECT_GT(firstTile.y - 100, screen.shelf.origin.y);
+    for (auto [tag, rect] : {std::pair{ShopScene::kTagBackButton, screen.backButton},
+                             std::pair{ShopScene::kTagBuyButton, screen.buyButton}}) {
+        const engine::Rect box = worldBox(shop->getChildByTag(tag));
+        EXPECT_EQ(box.origin, rect.origin) << tag;
+        EXPECT_EQ(box.size, rect.size) << tag;
+    }
+    EXPECT_EQ(shop->getChildByTag(ShopScene::kTagTitle)->getPositionY(), screen.titleY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ShopScreenTest,
+    ::testing::Values(
+        ShopScreen{{640, 1136}, {0, 260, 640, 696}, {0, 0, 210, 100}, {430, 0, 210, 100}, 946},
+        ShopScreen{{640, 960}, {0, 260, 640, 520}, {0, 0, 210, 100}, {430, 0, 210, 100}, 770},
+        ShopScreen{{640, 854}, {0, 230, 640, 484}, {10, 0, 150, 66}, {480, 0, 150, 66}, 704}));
+
+}  // namespace

@@ -15,14 +15,15 @@
 #include "scenes/shop/ShopItemListLayer.h"
 #include "scenes/shop/ShopScene.h"
 
-engine::HeadlessRunner::Settings ShopTestWorld::settings() {
+engine::HeadlessRunner::Settings ShopTestWorld::settings(engine::Size screen) {
     engine::HeadlessRunner::Settings settings;
+    settings.frameSize = screen;
     settings.startTime = 1767225600;  // 2026-01-01 00:00 UTC
     settings.seed = 7;
     return settings;
 }
 
-ShopTestWorld::ShopTestWorld() : runner(settings()) {
+ShopTestWorld::ShopTestWorld(engine::Size screen) : runner(settings(screen)) {
     engine::FileUtils::getInstance().setWritablePath(scratch.path().string());
     engine::FileUtils::getInstance().setResourceRoot(MOFUTA_TEST_ASSET_DIR);
     EXPECT_TRUE(runner.launch(app));

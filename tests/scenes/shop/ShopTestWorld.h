@@ -18,7 +18,7 @@ class ShopTestWorld {
   public:
     static constexpr int kFramesPerStep = 6;
 
-    ShopTestWorld();
+    explicit ShopTestWorld(engine::Size screen = {640, 1136});
     ~ShopTestWorld();
 
     SaveData& save() { return *app.saveData; }
@@ -47,5 +47,5 @@ class ShopTestWorld {
     ShopScene* scene = nullptr;
 
   private:
-    static engine::HeadlessRunner::Settings settings();
+    static engine::HeadlessRunner::Settings settings(engine::Size screen);
 };
