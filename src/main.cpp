@@ -47,6 +47,27 @@ void applyToServices(const LaunchOptions& options, const std::string& programDir
     if (options.seed) engine::RandomSource::getInstance().seed(*options.seed);
 }
 
+// Where `screenshot FILE` writes: FILE itself when absolute, otherwise below the screenshot
+// folder asked for, or the writable directory.
+std::filesystem::path screenshotPath(const LaunchOptions& options, const std::string& file) {
+    const std::filesystem::path path(file);
+    if (path.is_absolute()) return path;
+    const std::string base = !options.screenshotsDir.empty()
+                                 ? options.screenshotsDir
+                                 : engine::FileUtils::getInstance().getWritablePath();
+    return std::filesystem::path(base) / path;
+}
+
+// Saves the frame, making the folders on the way; the error text, empty on success.
+std::string saveScreenshot(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) return "cannot make " + path.parent_path().string() + ": " + ec.message();
+    std::string error;
+    engine::ScreenCapture::saveFrameAsPng(path.string(), error);
+    return error;
+}
+
 // The recorder of this session when one was asked for; nothing with an error message when its
 // file cannot be written.
 std::unique_ptr<SessionRecorder> openRecorder(const LaunchOptions& options, bool& failed) {
@@ -90,10 +111,8 @@ int runHeadless(const LaunchOptions& options) {
         script.setCommandObserver(
             [&recorder](const ScriptRunner::Arguments& words) { recorder->onHostCommand(words); });
     }
-    script.setScreenshotHandler([](const std::string& path) {
-        std::string error;
-        engine::ScreenCapture::saveFrameAsPng(path, error);
-        return error;
+    script.setScreenshotHandler([&options](const std::string& path) {
+        return saveScreenshot(screenshotPath(options, path));
     });
     if (!script.loadFile(options.scriptPath, std::cerr)) return ScriptRunner::kExitScriptError;
     if (!runner.launch(app)) {

@@ -98,8 +98,8 @@ void CommandLine::readOption(const std::vector<std::string>& arguments, size_t& 
         return;
     }
     static const std::set<std::string> withValue = {
-        "--script", "--data-dir", "--assets",     "--area",   "--lang",    "--screen",
-        "--seed",   "--server",   "--start-time", "--record", "--renderer"};
+        "--script", "--data-dir", "--assets",     "--area",   "--lang",     "--screen",
+        "--seed",   "--server",   "--start-time", "--record", "--renderer", "--screenshots"};
     if (!withValue.contains(option)) {
         fail("unknown option " + option);
         return;
@@ -115,6 +115,8 @@ void CommandLine::readOption(const std::vector<std::string>& arguments, size_t& 
         options_.recordPath = value;
     } else if (option == "--data-dir") {
         options_.dataDir = value;
+    } else if (option == "--screenshots") {
+        options_.screenshotsDir = value;
     } else if (option == "--assets") {
         options_.assetsDir = value;
     } else if (option == "--area") {
@@ -158,6 +160,8 @@ Options:
   --headless            run without a window or audio device (needs --script)
   --script FILE         the script a headless run follows (see below)
   --data-dir DIR        the writable directory (save data, downloaded pictures)
+  --screenshots DIR     where a script's relative screenshot paths are written
+                        (default: the writable directory)
   --assets DIR          the asset folder (default: `assets` beside the program)
   --lang ja|en          the device language (default: from LC_ALL, LC_MESSAGES, LANG)
   --screen WxH          the physical screen size in pixels (default 640x1136)
@@ -191,7 +195,8 @@ the origin at the bottom left; frames are 1/60 s of the run's own clock:
   clock +SECONDS                 move the wall clock only (time spent away;
                                  -SECONDS sets it back)
   background, foreground         the app leaves for / returns from the background
-  screenshot FILE                save the frame as PNG
+  screenshot FILE                save the frame as PNG (a relative FILE goes
+                                 below --screenshots DIR)
   milestone NAME "CAPTION"       a point of the road: the demo's gallery takes
                                  its picture there (NAME: a-z, 0-9 and -)
   quit                           end the run

@@ -12,6 +12,9 @@ struct LaunchOptions {
     std::string scriptPath;
     // Empty: the file utilities' default writable directory.
     std::string dataDir;
+    // Where a script's relative screenshot paths lead; empty: the writable directory, so
+    // that a run from a checkout does not overwrite the pictures it holds.
+    std::string screenshotsDir;
     // Empty: the `assets` folder beside the executable.
     std::string assetsDir;
     // The device language: "ja" or "en".
