@@ -164,7 +164,7 @@ int runWindowed(const LaunchOptions& options) {
     DesktopWindow window;
     std::string error;
     if (!window.open(
-            "ざっぼ",
+            options.lang == "ja" ? "ざっぼ" : "Zabbo",
             {static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)},
             options.rendering, error)) {
         std::cerr << "mofuta: " << error << "\n";
