@@ -135,7 +135,7 @@ int runHeadless(const LaunchOptions& options) {
 // ends; then the game is theirs to play on.
 int playDemoInWindow(DesktopWindow& window, GameApp& app, DesktopHost& host,
                      const LaunchOptions& options) {
-    window.useFrameClock(static_cast<double>(*options.startTime));
+    window.useFrameClock(static_cast<double>(*options.startTime), /*countTimeAway=*/false);
     window.setPlayerInput(false);
     WindowScriptTarget target(window, app);
     ScriptRunner script(target);

@@ -98,8 +98,9 @@ bool DesktopWindow::open(const std::string& title, const engine::Size& screenSiz
     return true;
 }
 
-void DesktopWindow::useFrameClock(double startSeconds) {
+void DesktopWindow::useFrameClock(double startSeconds, bool countTimeAway) {
     frameClock_ = true;
+    countTimeAway_ = countTimeAway;
     engine::WallClock::getInstance().useVirtual(startSeconds);
 }
 
@@ -339,7 +340,7 @@ void DesktopWindow::enterBackground(engine::Application& app) {
 void DesktopWindow::enterForeground(engine::Application& app) {
     if (!inBackground_) return;
     inBackground_ = false;
-    if (frameClock_) {
+    if (frameClock_ && countTimeAway_) {
         double away =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - backgroundSince_)
                 .count();

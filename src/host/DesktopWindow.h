@@ -79,9 +79,10 @@ class DesktopWindow {
     void setObserver(engine::SessionObserver* observer) { observer_ = observer; }
     // Runs the game on a frame clock, as a headless run does: each frame steps exactly 1/60 s
     // of a virtual wall clock that starts at `startSeconds`, at most 60 frames a second, and
-    // time spent in the background moves that clock on by the real time away. A session run
-    // so replays headless frame for frame.
-    void useFrameClock(double startSeconds);
+    // time spent in the background moves that clock on by the real time away (unless
+    // `countTimeAway` is false: the demo's road stays the same road however long the window
+    // was minimised). A session run so replays headless frame for frame.
+    void useFrameClock(double startSeconds, bool countTimeAway = true);
 
     // Gives the app the window's view, launches it and runs frames until the window is
     // closed or the game ends; answers the exit status.
@@ -135,6 +136,7 @@ class DesktopWindow {
     bool inBackground_ = false;
     engine::SessionObserver* observer_ = nullptr;
     bool frameClock_ = false;
+    bool countTimeAway_ = true;
     bool playerInput_ = true;
     FramePacer::Clock::time_point lastFrame_;
     std::chrono::steady_clock::time_point backgroundSince_;

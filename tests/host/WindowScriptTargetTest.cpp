@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "app/GameApp.h"
 #include "bridges/HostActivity.h"
@@ -146,14 +147,14 @@ TEST_F(WindowScriptTargetTest, AScriptInTheWindowLeavesTheSaveAHeadlessRunLeaves
     EXPECT_EQ(readFile(windowData + "/settings.json"), headlessSave);
 }
 
-TEST_F(WindowScriptTargetTest, TheVisitorsClicksNeverReachTheGameAndEscapeClosesTheWindow) {
+TEST_F(WindowScriptTargetTest, TheVisitorsClicksNeverReachTheGameNorTimeMinimisedAndEscapeCloses) {
     TouchRecordingApp app;
     DesktopWindow window;
     std::string error;
     ASSERT_TRUE(
         window.open("test", engine::Size(320, 568), engine::WindowRendering::Automatic, error))
         << error;
-    window.useFrameClock(static_cast<double>(kStartTime));
+    window.useFrameClock(static_cast<double>(kStartTime), /*countTimeAway=*/false);
     window.setPlayerInput(false);
     ASSERT_TRUE(window.start(app));
     WindowScriptTarget target(window, app);
@@ -164,6 +165,20 @@ TEST_F(WindowScriptTargetTest, TheVisitorsClicksNeverReachTheGameAndEscapeCloses
     EXPECT_EQ(app.began, (std::vector<engine::Vec2>{{100, 200}}));
     EXPECT_EQ(app.ended, (std::vector<engine::Vec2>{{100, 200}}));
     EXPECT_FALSE(target.hasEnded());
+
+    // Minimised and restored: the game's clock counts only its own frames.
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    // Restored 50 ms later, while the window waits for it (SDL's queue takes events from any
+    // thread).
+    std::thread restorer([] {
+        SDL_Delay(50);
+        pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    });
+    target.advance(0.1);
+    restorer.join();
+    EXPECT_EQ(app.backgroundEntries, 1);
+    EXPECT_EQ(app.foregroundEntries, 1);
+    EXPECT_NEAR(engine::WallClock::getInstance().now() - kStartTime, 0.3, 1e-3);
 
     pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
     target.advance(0.1);
