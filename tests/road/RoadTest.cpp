@@ -258,6 +258,7 @@ TEST(Road, ThePolicemanIsReformedAndHisResultAndPrizeArePaid) {
     const RoadRun& run = RoadRun::get();
     const Snapshot& police = run.at("police");
     EXPECT_FALSE(police.defeated.contains("e01"));
+    EXPECT_EQ(police.fieldObjects, std::vector<std::string>{"e01"}) << "the story's policeman";
     EXPECT_TRUE(police.finishedEvents.contains("ev04"));
     const Snapshot& result = run.at("result");
     EXPECT_EQ(result.defeated, (std::set<std::string>{"a01", "e01"}));
