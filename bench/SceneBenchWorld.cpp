@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "bridges/GyroSensorNativeBridge.h"
+#include "data/FamilyCharaData.h"
 #include "data/GamePrizeData.h"
 #include "data/MainData.h"
 #include "engine/core/Director.h"
@@ -15,6 +16,7 @@
 #include "save/SaveData.h"
 #include "scenes/battle/GameScene.h"
 #include "scenes/battle/ResultScene.h"
+#include "scenes/bonus/BonusScene.h"
 #include "scenes/collection/CollectionScene.h"
 #include "scenes/collection/RareColleScene.h"
 #include "scenes/field/FieldScene.h"
@@ -198,4 +200,11 @@ void SceneBenchWorld::showShop() {
     ShopScene* shop = ShopScene::create();
     shop->initScene();
     run(shop, kSettleSeconds);
+}
+
+void SceneBenchWorld::showBonus() {
+    FieldObjData* visitor = putObject(app_.mainData->familyCharas.front());
+    BonusScene* bonus = BonusScene::create();
+    bonus->initScene(visitor, stage_);
+    run(bonus, kSettleSeconds);
 }

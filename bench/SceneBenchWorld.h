@@ -42,6 +42,8 @@ class SceneBenchWorld {
     void showRareCollection();
     // The shop's shelf for a player with coins to spend.
     void showShop();
+    // A family member's visit, the item slot turning.
+    void showBonus();
 
     engine::HeadlessRunner& getRunner() { return runner_; }
 

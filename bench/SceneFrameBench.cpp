@@ -49,6 +49,7 @@ const SceneCase kScenes[] = {
     {"collection", &SceneBenchWorld::showCollection},
     {"rarecollection", &SceneBenchWorld::showRareCollection},
     {"shop", &SceneBenchWorld::showShop},
+    {"bonus", &SceneBenchWorld::showBonus},
 };
 
 void engineFrame(benchmark::State& state, const SceneCase& scene) {

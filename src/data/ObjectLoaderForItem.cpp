@@ -122,7 +122,7 @@ void ObjectLoaderForItem::loadItems(MainData* data) {
         {"i1", "Yakitori", "Heal", "Restores a little strength. Works in battle too."},
         {"i2", "Draught beer", "Heal", "Restores half your strength. Works in battle too."},
         {"i3", "Golden edamame", "Max HP up", "Raises your maximum HP a little. Use it on the field."},
-        {"i4", "Lucky mallet", "Litter appears", "A wonderful little mallet: swing it on the field and things turn up."},
+        {"i4", "Lucky mallet", "More litter", "A wonderful little mallet: swing it on the field and things turn up."},
         {"i5", "Son's cheer", "Rapid fire", "Your son cheers you on! Throw geta rapid-fire for a while, at half damage each. Once per battle."},
         {"i6", "Daughter's cheer", "Invincible", "Your elder daughter cheers you on! Nothing can hurt you for a while. Once per battle."},
         {"k1", "Tamahagane", "", "A fragment for making weapons. Collect 20 and they become a powerful weapon."},

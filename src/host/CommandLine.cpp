@@ -52,8 +52,27 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments,
     options_.lang = languageFromLocale(environment);
     for (size_t i = 0; i < arguments.size() && ok() && !wantsHelp_;) readOption(arguments, i);
     if (!ok() || wantsHelp_) return;
+    if (options_.demo) {
+        checkDemo(arguments);
+        return;
+    }
     if (options_.headless && options_.scriptPath.empty()) fail("--headless needs --script FILE");
     if (!options_.headless && !options_.scriptPath.empty()) fail("--script needs --headless");
+}
+
+void CommandLine::checkDemo(const std::vector<std::string>& arguments) {
+    // The demo plays one fixed road from a data folder of its own.
+    static const std::set<std::string> fixedByTheDemo = {"--script", "--data-dir", "--area",
+                                                         "--lang",   "--screen",   "--seed",
+                                                         "--server", "--record",   "--start-time"};
+    for (const std::string& argument : arguments) {
+        if (fixedByTheDemo.contains(argument))
+            fail("--demo plays a road of its own: no " + argument);
+    }
+    if (options_.headless && options_.demoGalleryDir.empty()) {
+        fail("--headless --demo needs the gallery's folder: --demo DIR");
+    }
+    options_.headless = !options_.demoGalleryDir.empty();
 }
 
 void CommandLine::fail(const std::string& message) {
@@ -70,9 +89,17 @@ void CommandLine::readOption(const std::vector<std::string>& arguments, size_t& 
         options_.headless = true;
         return;
     }
+    if (option == "--demo") {
+        // The folder is optional: a word that is no option after it is the gallery's folder.
+        options_.demo = true;
+        if (index < arguments.size() && !arguments[index].starts_with("--")) {
+            options_.demoGalleryDir = arguments[index++];
+        }
+        return;
+    }
     static const std::set<std::string> withValue = {
-        "--script", "--data-dir", "--assets",     "--area",   "--lang",    "--screen",
-        "--seed",   "--server",   "--start-time", "--record", "--renderer"};
+        "--script", "--data-dir", "--assets",     "--area",   "--lang",     "--screen",
+        "--seed",   "--server",   "--start-time", "--record", "--renderer", "--screenshots"};
     if (!withValue.contains(option)) {
         fail("unknown option " + option);
         return;
@@ -88,6 +115,8 @@ void CommandLine::readOption(const std::vector<std::string>& arguments, size_t& 
         options_.recordPath = value;
     } else if (option == "--data-dir") {
         options_.dataDir = value;
+    } else if (option == "--screenshots") {
+        options_.screenshotsDir = value;
     } else if (option == "--assets") {
         options_.assetsDir = value;
     } else if (option == "--area") {
@@ -131,6 +160,8 @@ Options:
   --headless            run without a window or audio device (needs --script)
   --script FILE         the script a headless run follows (see below)
   --data-dir DIR        the writable directory (save data, downloaded pictures)
+  --screenshots DIR     where a script's relative screenshot paths are written
+                        (default: the writable directory)
   --assets DIR          the asset folder (default: `assets` beside the program)
   --lang ja|en          the device language (default: from LC_ALL, LC_MESSAGES, LANG)
   --screen WxH          the physical screen size in pixels (default 640x1136)
@@ -146,6 +177,10 @@ Options:
   --record FILE         write the session (window or headless) as a script that
                         replays it headless frame for frame (tools/replay.sh FILE);
                         a recorded window runs on the same 1/60 s frame clock
+  --demo [DIR]          the game plays a new player's road by itself in a window;
+                        with DIR, headless, writing a screenshot of every scene
+                        and an index page (DIR/index.html) into DIR; both start
+                        from a temporary data folder of their own
   --help                show this text
 
 Script commands, one a line; `#` starts a comment; points in design points with
@@ -160,7 +195,10 @@ the origin at the bottom left; frames are 1/60 s of the run's own clock:
   clock +SECONDS                 move the wall clock only (time spent away;
                                  -SECONDS sets it back)
   background, foreground         the app leaves for / returns from the background
-  screenshot FILE                save the frame as PNG
+  screenshot FILE                save the frame as PNG (a relative FILE goes
+                                 below --screenshots DIR)
+  milestone NAME "CAPTION"       a point of the road: the demo's gallery takes
+                                 its picture there (NAME: a-z, 0-9 and -)
   quit                           end the run
 What the host reports, each as the phone's host would:
   area NAME                      the location result NAME (asked for or not)

@@ -12,6 +12,9 @@ struct LaunchOptions {
     std::string scriptPath;
     // Empty: the file utilities' default writable directory.
     std::string dataDir;
+    // Where a script's relative screenshot paths lead; empty: the writable directory, so
+    // that a run from a checkout does not overwrite the pictures it holds.
+    std::string screenshotsDir;
     // Empty: the `assets` folder beside the executable.
     std::string assetsDir;
     // The device language: "ja" or "en".
@@ -30,6 +33,10 @@ struct LaunchOptions {
     engine::WindowRendering rendering = engine::WindowRendering::Automatic;
     // Where the session is recorded as a replayable script; empty: not recorded.
     std::string recordPath;
+    // The game plays a new player's road by itself: in the window, or headless into a
+    // gallery of screenshots in `demoGalleryDir`.
+    bool demo = false;
+    std::string demoGalleryDir;
 
     // The options of this run (defaults until the program sets them).
     static const LaunchOptions& current() { return currentOptions(); }

@@ -10,6 +10,9 @@ void SyscoinPanelLayer::initView() {
     const engine::Size& size = getContentSize();
     engine::Sprite* frame = StretchedSprite::createAt("system/syscoin_frame01.png", size);
     addChild(frame, 0, kFrameTag);
+    // The coin beside the number, level with it.
+    addChild(StretchedSprite::createAt("system/syscoin_mark01.png", {56, 56}, {20, 34}), 1,
+             kCoinMarkTag);
 
     engine::Label* coins = engine::Label::createWithTTF("0", "fonts/keifont.ttf", 32);
     coins->setHorizontalAlignment(engine::TextHAlignment::Right);

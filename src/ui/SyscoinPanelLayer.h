@@ -7,6 +7,7 @@ class SyscoinPanelLayer : public engine::Layer {
   public:
     static constexpr int kFrameTag = 0;
     static constexpr int kCoinLabelTag = 1;
+    static constexpr int kCoinMarkTag = 2;
 
     ENGINE_CREATE_FUNC(SyscoinPanelLayer)
 

@@ -150,6 +150,9 @@ struct RoundWorld {
 };
 
 TEST(GameAppMemory, TwoHundredRoundsThroughTheDustGameKeepResidentMemoryFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: resident memory grows";
+#endif
     RoundWorld world;
     ASSERT_TRUE(world.playRound());
     const long afterFirst = residentBytes();

@@ -232,6 +232,7 @@ const std::vector<std::string> fixedNames{
     "system/success_dialog03.png",
     "system/success_dust_frame01.png",
     "system/syscoin_frame01.png",
+    "system/syscoin_mark01.png",
     "system/text_frame01.png",
     "system/text_frame02.png",
     "system/text_frame03.png",

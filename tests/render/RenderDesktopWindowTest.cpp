@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/View.h"
 #include "host/DesktopWindow.h"
 #include "host/PushedSdlEvents.h"
@@ -142,6 +143,7 @@ TEST(RenderDesktopWindowTest, AHiddenWindowGoesToTheBackgroundAndCanBeClosedTher
     std::thread closer;
     int frame = 0;
     int status = runInWindow(app, WindowRendering::Software, [&](DesktopWindow& window) {
+        EXPECT_STREQ(window.getRenderer()->getDriverName(), "software");  // as asked
         window.addFrameCallback([&](double) {
             if (++frame != 2) return;
             SDL_HideWindow(window.getSdlWindow());

@@ -163,6 +163,17 @@ TEST_F(UiHeaderPanelsTest, CoinLabelStandsRightAlignedInsideTheFrame) {
     EXPECT_EQ(label->getPosition(), Vec2(260, 46));
     EXPECT_EQ(label->getAnchorPoint(), Vec2(1, 0));
     EXPECT_EQ(label->getTextColor(), engine::Color4B(128, 64, 0, 255));
+
+    // The coin mark stands on the left, level with the number and clear of its widest value.
+    auto* mark =
+        static_cast<engine::Sprite*>(coins->getChildByTag(SyscoinPanelLayer::kCoinMarkTag));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(shows(mark, "system/syscoin_mark01.png"));
+    EXPECT_EQ(mark->getBoundingBox(), engine::Rect(20, 34, 56, 56));
+    coins->setCoinNumber(99999);
+    EXPECT_FALSE(mark->getBoundingBox().intersectsRect(label->getBoundingBox()));
+    EXPECT_LT(mark->getBoundingBox().getMinY(), label->getBoundingBox().getMidY());
+    EXPECT_GT(mark->getBoundingBox().getMaxY(), label->getBoundingBox().getMidY());
 }
 
 TEST_F(UiHeaderPanelsTest, LocationPanelShowsItsText) {

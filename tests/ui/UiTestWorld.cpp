@@ -26,6 +26,7 @@ const char* const kPictures[] = {
     "system/area_clean_rate_img01.png",
     "system/area_clean_rate_img02.png",
     "system/syscoin_frame01.png",
+    "system/syscoin_mark01.png",
     "system/tup_effect01.png",
     "system/common_equip_frame01.png",
     "system/game_guage_frame01.png",

@@ -349,6 +349,18 @@ void haramaki(PictureJob& job) {  // a belly warmer
     }
 }
 
+// The mark beside the header's coin count: one coin seen face on, with a star and no words,
+// so both languages share it.
+void coinMark(PictureJob& job) {
+    Canvas& c = job.canvas;
+    c.useDesignBox(100, 100);
+    c.fill(Shape::circle(50, 50, 46), outlineInk);
+    c.fill(Shape::circle(50, 50, 42),
+           Paint::radial(40, 36, 52, Rgba::hex("fff0a0"), Rgba::hex("e8a010")));
+    c.stroke(Shape::circle(50, 50, 32), 3, Rgba::hex("c88a10"));
+    c.fill(Shape::star(50, 52, 20, 9, 5), Rgba::hex("fff6c0"));
+}
+
 void coins(PictureJob& job) {
     Canvas& c = job.canvas;
     c.useDesignBox(100, 100);
@@ -462,6 +474,7 @@ void ItemPainters::registerAll(PainterRegistry& registry) {
     registry.add("geta", geta);
     registry.add("haramaki", haramaki);
     registry.add("coins", coins);
+    registry.add("coinmark", coinMark);
     registry.add("focus", focus);
     registry.add("enemypart", enemypart);
 }

@@ -62,8 +62,9 @@ bool TopScene::initScene(int mode) {
 
     engine::Label* version = engine::Label::createWithTTF(
         "ver " + SysUtilNativeBridge::getVersionNo(), "fonts/keifont.ttf", 24);
+    // Bottom right, on the grass below the dog: the sky above the logo holds the sun.
     version->setAnchorPoint({1, 0});
-    version->setPosition(630, logoY + 230);
+    version->setPosition(kVersionPlace);
     version->setTextColor(engine::Color4B(30, 30, 30, 255));
     addChild(version, kTagVersion, kTagVersion);
 

@@ -22,6 +22,7 @@ class TopScene : public engine::Scene, public DuvNetWorkerDelegate {
     static constexpr int kTagLogo = 1;
     static constexpr int kTagMainLayer = 2;
     static constexpr int kTagVersion = 3;
+    static constexpr engine::Vec2 kVersionPlace{630, 8};
 
     static TopScene* create();
 

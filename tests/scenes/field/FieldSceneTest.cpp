@@ -13,8 +13,10 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/TouchPhase.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/MenuItemSprite.h"
 #include "host/BuildSettings.h"
 #include "host/ImobileSdkAds.h"
+#include "net/CommonWaitingLayer.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
@@ -61,6 +63,14 @@ FieldObjData* putDust(FieldTestWorld& world, FieldScene* field, int x, int y) {
     field->getMainLayer()->createFieldObjIcon(object);
     return object;
 }
+
+// A host that offers (or has no) video ad while it lives.
+struct VideoHost : HostActivity {
+    explicit VideoHost(bool available) : available(available) { HostActivity::setCurrent(this); }
+    ~VideoHost() override { HostActivity::setCurrent(nullptr); }
+    std::optional<bool> isAvailableMaioAd() override { return available; }
+    bool available;
+};
 
 }  // namespace
 
@@ -321,6 +331,15 @@ TEST(FieldSceneObjects, AnEnemysHundredStepsCountOnlyWhileTheFieldIsInPlay) {
              static_cast<ModalLayer*>(f->getChildByTag(FieldScene::kTagErrDialog))
                  ->disappearAction();
          }},
+        {"wait for the server",
+         [](FieldScene* f) {
+             static_cast<CommonWaitingLayer*>(f->getChildByTag(FieldScene::kTagWaiting))
+                 ->appearAction();
+         },
+         [](FieldScene* f) {
+             static_cast<CommonWaitingLayer*>(f->getChildByTag(FieldScene::kTagWaiting))
+                 ->disappearAction();
+         }},
         {"story event", [](FieldScene* f) { ASSERT_TRUE(f->showEvent("ev06", 0)); },
          [](FieldScene* f) { f->FieldEventMainLayerFinishEvent("ev06"); }},
     };
@@ -488,14 +507,6 @@ TEST(FieldSceneTouch, ZabboSpeaksWhenTappedAndTheFieldGoesOn) {
 }
 
 TEST(FieldSceneOffers, AnEmptyFieldOffersAVideoOnceOrShowsTheFullScreenAd) {
-    struct VideoHost : HostActivity {
-        explicit VideoHost(bool available) : available(available) {
-            HostActivity::setCurrent(this);
-        }
-        ~VideoHost() override { HostActivity::setCurrent(nullptr); }
-        std::optional<bool> isAvailableMaioAd() override { return available; }
-        bool available;
-    };
     for (bool videoAvailable : {true, false}) {
         VideoHost host(videoAvailable);
         FieldTestWorld world;
@@ -515,6 +526,31 @@ TEST(FieldSceneOffers, AnEmptyFieldOffersAVideoOnceOrShowsTheFullScreenAd) {
     }
 }
 
+TEST(FieldSceneOffers, CancellingTheVideoOfferShowsTheFullScreenAdInstead) {
+    VideoHost host(true);
+    ImobileSdkAds::reset();  // the launch registers the spots again
+    FieldTestWorld world;
+    world.skipStory();
+    FieldScene* field = world.enterField(world.stage());
+    world.steps(25);
+    auto* offer = static_cast<ModalLayer*>(field->getChildByTag(FieldScene::kTagAdConfirm));
+    ASSERT_TRUE(offer->isVisible());
+    const size_t callsBefore = ImobileSdkAds::calls().size();
+
+    engine::MenuItemSprite* cancel = offer->getCancelButton();
+    ASSERT_NE(cancel, nullptr);
+    const engine::Size& size = cancel->getContentSize();
+    world.runner.tap(cancel->convertToWorldSpace({size.width / 2, size.height / 2}));
+    world.runner.stepFrame();
+    EXPECT_FALSE(offer->isVisible());
+    std::vector<std::string> shown;
+    for (size_t i = callsBefore; i < ImobileSdkAds::calls().size(); ++i) {
+        shown.push_back(ImobileSdkAds::calls()[i]);
+    }
+    EXPECT_EQ(shown,
+              std::vector<std::string>{std::string("show ") + BuildSettings::kFullScreenSpotId});
+}
+
 TEST(FieldSceneObjects, AnIconsPictureCoversTheSquareATapFinds) {
     FieldTestWorld world;
     world.skipStory();
@@ -532,11 +568,7 @@ TEST(FieldSceneObjects, AnIconsPictureCoversTheSquareATapFinds) {
 }
 
 TEST(FieldSceneOffers, TooLittleStaminaForABattleLeadsToTheStaminaVideoOffer) {
-    struct VideoHost : HostActivity {
-        VideoHost() { HostActivity::setCurrent(this); }
-        ~VideoHost() override { HostActivity::setCurrent(nullptr); }
-        std::optional<bool> isAvailableMaioAd() override { return true; }
-    } host;
+    VideoHost host(true);
     FieldTestWorld world;
     world.skipStory();
     FieldScene* field = world.enterField(world.stage());

@@ -26,6 +26,8 @@ TEST(ResultFromBattle, AWonBattleLeadsThroughTheReformationAndTheRewardsToTheFie
     // Strong geta, so that a few hits win before the enemy's attacks wear the player down.
     world.save().baseAttackPoint = 100;
     GameScene* battle = world.startBattle(police);
+    // Kept for reading after the result has replaced it.
+    battle->retain();
     world.face(world.leader());
 
     // Geta, one at a time, until the enemy has retreated and the result has taken over.
@@ -37,6 +39,7 @@ TEST(ResultFromBattle, AWonBattleLeadsThroughTheReformationAndTheRewardsToTheFie
     }
     ASSERT_NE(result, nullptr) << "the battle did not hand over to the result";
     EXPECT_GT(battle->getCharaStamina(), 0);
+    battle->release();
     // The enemy is gone from the field as the result opens; its reward is already paid.
     for (const FieldObjData* obj : world.stage->Objs) EXPECT_NE(obj->id, objectId);
     EXPECT_EQ(world.save().defeatedEnemies.count("e01"), 1u);

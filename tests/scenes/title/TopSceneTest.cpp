@@ -91,7 +91,21 @@ TEST(TitleScene, TheLaunchEndsOnTheTitleLaidOutForEachScreenKind) {
         ASSERT_NE(title, nullptr) << c.screenHeight;
         EXPECT_EQ(title->getMode(), TopScene::kModeLaunch);
         const engine::Node* version = title->getChildByTag(TopScene::kTagVersion);
-        EXPECT_EQ(version->getPosition(), engine::Vec2(630, c.logoY + 230)) << c.screenHeight;
+        EXPECT_EQ(version->getPosition(), TopScene::kVersionPlace) << c.screenHeight;
+        // Clear of the logo, the buttons and the credit line.
+        for (const engine::Node* child : title->getChildren()) {
+            if (child == version || child->getTag() == TopScene::kTagBack) continue;
+            if (child->getTag() == TopScene::kTagMainLayer) {
+                for (const engine::Node* button : child->getChildren()) {
+                    EXPECT_FALSE(version->getBoundingBox().intersectsRect(
+                        button->getBoundingBox()))
+                        << c.screenHeight;
+                }
+                continue;
+            }
+            EXPECT_FALSE(version->getBoundingBox().intersectsRect(child->getBoundingBox()))
+                << c.screenHeight << " tag " << child->getTag();
+        }
         bool logoFound = false;
         for (const engine::Node* child : title->getChildren()) {
             if (child->getTag() == TopScene::kTagLogo && child->getPositionX() == 40) {

@@ -1,0 +1,49 @@
+// Where a headless script's screenshots land: a relative path below the writable directory
+// (or the folder asked for), so that a documented run from a checkout leaves its pictures
+// alone; an absolute path where it says.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/GameProgram.h"
+#include "host/ScratchDirectory.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    bool screenshotsOption;
+    bool absolute;
+    // Where the picture should be, relative to the scratch directory.
+    const char* expected;
+};
+
+}  // namespace
+
+TEST(HostScreenshots, RelativePathsGoBelowTheDataOrScreenshotFolder) {
+    const Case cases[] = {
+        {"relative, no option: the data folder", false, false, "data/docs/title.png"},
+        {"relative, --screenshots: that folder", true, false, "shots/docs/title.png"},
+        {"absolute: as written", true, true, "elsewhere/docs/title.png"},
+    };
+    for (const Case& c : cases) {
+        ScratchDirectory dir;
+        const std::filesystem::path& root = dir.path();
+        std::filesystem::create_directories(root / "data");
+        const std::string target =
+            c.absolute ? (root / "elsewhere/docs/title.png").string() : "docs/title.png";
+        const std::string script = dir.file("run.txt");
+        std::ofstream(script) << "wait 0.5\nscreenshot " << target << "\n";
+        std::string arguments =
+            "--headless --seed 7 --data-dir " + (root / "data").string() + " --script " + script;
+        if (c.screenshotsOption) arguments += " --screenshots " + (root / "shots").string();
+        std::string output;
+        ASSERT_EQ(runGameProgram(arguments, output), 0) << c.what << "\n" << output;
+        EXPECT_TRUE(std::filesystem::is_regular_file(root / c.expected)) << c.what;
+        // Never where the program was started from (a checkout, for the documented runs).
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "docs/title.png"))
+            << c.what;
+    }
+}
