@@ -190,6 +190,75 @@ TEST(Road, PlaysToItsEndThroughEveryMilestoneInOrder) {
                                                    "morning-field"}));
 }
 
+// Every milestone's coins and counts, one row a milestone; the rows where something changes
+// say why.
+TEST(Road, EveryMilestoneHoldsItsCoinsAndCounts) {
+    struct Row {
+        const char* milestone;
+        int coins;
+        int stamina;
+        int cleanRate;
+        int dustTotal;
+        int battlesTotal;
+        size_t defeated;
+        size_t finishedEvents;
+        size_t achievedPrizes;
+        size_t outboxFiles;
+    };
+    const Row rows[] = {
+        {"title", 200, 100, 0, 0, 0, 0, 0, 0, 0},
+        {"field-prize", 450, 100, 0, 0, 0, 0, 1, 1, 0},  // the review prize: 250
+        {"opening-story", 450, 100, 0, 0, 0, 0, 1, 1, 0},
+        {"bonus-visit", 450, 100, 0, 0, 0, 0, 1, 1, 0},
+        {"bonus-slot", 450, 100, 0, 0, 0, 0, 1, 1, 0},
+        {"bonus-gift", 450, 100, 0, 0, 0, 0, 1, 1, 0},  // a yakitori, no coins
+        {"field", 450, 100, 0, 0, 0, 0, 1, 1, 0},
+        {"dust-game", 450, 100, 0, 0, 0, 0, 1, 1, 0},
+        {"first-throw", 450, 100, 0, 0, 0, 0, 1, 1, 0},
+        {"tally", 520, 100, 9, 9, 0, 0, 1, 1, 0},        // nine pieces: 70 coins, 0.9 %
+        {"first-prize", 570, 100, 9, 9, 0, 0, 2, 2, 0},  // "Mofuta every day!": 50
+        {"germ-story", 620, 100, 9, 9, 0, 0, 2, 3, 0},   // "Your first piece binned!": 50
+        {"germ", 620, 100, 9, 9, 0, 0, 3, 3, 0},
+        {"battle", 620, 100, 9, 9, 0, 0, 3, 3, 0},
+        {"germ-beaten", 630, 100, 11, 9, 1, 1, 3, 3, 0},  // the germ: 10 coins, 0.2 %
+        {"battle-prize", 680, 92, 11, 9, 1, 1, 4, 4, 0},  // "Battle every day!": 50
+        {"police-story", 730, 92, 11, 9, 1, 1, 4, 5, 0},  // "Your first battle.": 50
+        {"police", 730, 93, 11, 9, 1, 1, 4, 5, 0},        // stamina recovering on the field
+        {"enemy-detail", 730, 93, 11, 9, 1, 1, 4, 5, 0},
+        {"police-battle", 730, 93, 11, 9, 1, 1, 4, 5, 0},
+        {"reformation", 805, 51, 14, 9, 2, 2, 4, 5, 0},  // the policeman: 75 coins, 0.3 %
+        {"reformed", 805, 51, 14, 9, 2, 2, 4, 5, 0},
+        {"result", 805, 51, 14, 9, 2, 2, 4, 5, 0},
+        {"reform-prize", 905, 51, 14, 9, 2, 2, 5, 6, 0},  // "Bring the cop back...": 100
+        {"shop", 905, 52, 14, 9, 2, 2, 5, 6, 0},
+        {"shop-equip", 675, 52, 14, 9, 2, 2, 5, 6, 0},  // 150 + 80
+        {"title-again", 675, 52, 14, 9, 2, 2, 5, 6, 0},
+        {"collection-areas", 675, 52, 14, 9, 2, 2, 5, 6, 0},
+        {"collection-people", 675, 52, 14, 9, 2, 2, 5, 6, 0},
+        {"collection-prizes", 675, 52, 14, 9, 2, 2, 5, 6, 0},
+        {"shared", 675, 52, 14, 9, 2, 2, 5, 6, 3},  // a tweet with its picture, a LINE text
+        {"rare-cards", 675, 52, 14, 9, 2, 2, 5, 6, 3},
+        {"rare-card", 675, 52, 14, 9, 2, 2, 5, 6, 3},
+        // Both again; the new day forgets the two daily prizes, and Twitter's pays 250.
+        {"next-day", 925, 100, 14, 9, 2, 2, 5, 5, 6},
+        {"morning-field", 1175, 100, 14, 9, 2, 2, 5, 6, 6},  // LINE's: 250
+    };
+    const RoadRun& run = RoadRun::get();
+    ASSERT_EQ(std::size(rows), run.order.size());
+    for (const Row& row : rows) {
+        const Snapshot& shot = run.at(row.milestone);
+        EXPECT_EQ(shot.coins, row.coins) << row.milestone;
+        EXPECT_EQ(shot.stamina, row.stamina) << row.milestone;
+        EXPECT_EQ(shot.cleanRate, row.cleanRate) << row.milestone;
+        EXPECT_EQ(shot.dustTotal, row.dustTotal) << row.milestone;
+        EXPECT_EQ(shot.battlesTotal, row.battlesTotal) << row.milestone;
+        EXPECT_EQ(shot.defeated.size(), row.defeated) << row.milestone;
+        EXPECT_EQ(shot.finishedEvents.size(), row.finishedEvents) << row.milestone;
+        EXPECT_EQ(shot.achievedPrizes.size(), row.achievedPrizes) << row.milestone;
+        EXPECT_EQ(shot.outboxFiles, row.outboxFiles) << row.milestone;
+    }
+}
+
 TEST(Road, TheTitleIsANewPlayersAndTheFirstStoryStartsOnTheField) {
     const RoadRun& run = RoadRun::get();
     const Snapshot& title = run.at("title");
@@ -295,10 +364,12 @@ TEST(Road, BothCollectionScreensShareOnTwitterAndLineThroughTheOutbox) {
     EXPECT_EQ(run.at("shared").outboxFiles, 3u);
     const Snapshot& morning = run.at("morning-field");
     EXPECT_EQ(morning.outboxFiles, 6u);
-    // The share prizes became ready once each and are paid on the next field.
-    const std::set<std::string> readyAfterSharing = run.at("next-day").readyPrizes;
+    // Sharing twice made each share prize ready once; the next field pays them in turn.
+    EXPECT_EQ(run.at("shared").readyPrizes, (std::set<std::string>{"s02", "s04"}));
+    EXPECT_EQ(run.at("rare-card").readyPrizes, (std::set<std::string>{"s02", "s04"}));
     EXPECT_TRUE(morning.readyPrizes.empty());
-    EXPECT_GE(morning.achievedPrizes.size(), readyAfterSharing.size());
+    EXPECT_EQ(morning.achievedPrizes,
+              (std::set<std::string>{"a01", "a02", "b01", "s01", "s02", "s04"}));
     EXPECT_EQ(morning.coins, run.at("rare-card").coins + 250 + 250);
 }
 
