@@ -14,13 +14,18 @@
 #include "engine/render/SdlRenderer.h"
 #include "host/CameraBackdrop.h"
 #include "host/CommandLine.h"
+#include "host/DemoGallery.h"
+#include "host/DemoRoad.h"
 #include "host/DesktopControls.h"
 #include "host/DesktopHost.h"
 #include "host/DesktopWindow.h"
 #include "host/GameControllerInput.h"
 #include "host/HostScriptCommands.h"
+#include "host/MilestoneCommand.h"
 #include "host/ScriptRunner.h"
 #include "host/SessionRecorder.h"
+#include "host/TemporaryFolder.h"
+#include "host/WindowScriptTarget.h"
 
 namespace {
 
@@ -31,10 +36,13 @@ std::string executableDirectory(const char* argv0) {
     return self.parent_path().string();
 }
 
+std::string assetsDirectory(const LaunchOptions& options, const std::string& programDirectory) {
+    return options.assetsDir.empty() ? programDirectory + "/assets" : options.assetsDir;
+}
+
 void applyToServices(const LaunchOptions& options, const std::string& programDirectory) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setResourceRoot(options.assetsDir.empty() ? programDirectory + "/assets"
-                                                    : options.assetsDir);
+    files.setResourceRoot(assetsDirectory(options, programDirectory));
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
     if (options.seed) engine::RandomSource::getInstance().seed(*options.seed);
 }
@@ -87,6 +95,14 @@ int runHeadless(const LaunchOptions& options) {
 
     ScriptRunner script(runner);
     HostScriptCommands::registerWith(script, host);
+    std::unique_ptr<DemoGallery> gallery;
+    if (!options.demoGalleryDir.empty()) {
+        gallery = std::make_unique<DemoGallery>(options.demoGalleryDir);
+        MilestoneCommand::registerWith(
+            script, [&gallery](const MilestoneCommand::Milestone& m) { return gallery->take(m); });
+    } else {
+        MilestoneCommand::registerWith(script, nullptr);
+    }
     bool recorderFailed = false;
     std::unique_ptr<SessionRecorder> recorder = openRecorder(options, recorderFailed);
     if (recorderFailed) return ScriptRunner::kExitScriptError;
@@ -103,7 +119,45 @@ int runHeadless(const LaunchOptions& options) {
         std::cerr << "mofuta: the game failed to launch\n";
         return 1;
     }
-    return script.run(std::cerr);
+    const int status = script.run(std::cerr);
+    if (gallery == nullptr || status != 0) return status;
+    std::string error;
+    if (!gallery->writeIndex(error)) {
+        std::cerr << "mofuta: " << error << "\n";
+        return ScriptRunner::kExitCannotDraw;
+    }
+    std::cout << "mofuta: the demo's gallery is " << gallery->folder() << "/"
+              << DemoGallery::kIndexName << "\n";
+    return 0;
+}
+
+// The road played in the window at watching speed, the visitor's input kept out until it
+// ends; then the game is theirs to play on.
+int playDemoInWindow(DesktopWindow& window, GameApp& app, DesktopHost& host,
+                     const LaunchOptions& options) {
+    window.useFrameClock(static_cast<double>(*options.startTime), /*countTimeAway=*/false);
+    window.setPlayerInput(false);
+    WindowScriptTarget target(window, app);
+    ScriptRunner script(target);
+    HostScriptCommands::registerWith(script, host);
+    MilestoneCommand::registerWith(script, [&window](const MilestoneCommand::Milestone& m) {
+        SDL_SetWindowTitle(window.getSdlWindow(), ("ざっぼ: " + m.caption).c_str());
+        return ScriptOutcome::proceed();
+    });
+    if (!script.loadFile(options.scriptPath, std::cerr)) return ScriptRunner::kExitScriptError;
+    if (!window.start(app)) return 1;
+    const int status = script.run(std::cerr);
+    if (!target.hasEnded()) {
+        // The road ends as the game goes to the background, which saves: it comes back.
+        if (target.isInBackground()) target.enterForeground();
+        std::cout << "mofuta: the demo's road is over; play on, or close the window\n";
+        SDL_SetWindowTitle(window.getSdlWindow(), "ざっぼ");
+        window.setPlayerInput(true);
+        while (window.runFrame(app)) {
+        }
+    }
+    window.stop(app);
+    return status;
 }
 
 int runWindowed(const LaunchOptions& options) {
@@ -123,6 +177,12 @@ int runWindowed(const LaunchOptions& options) {
     app.setCurrentLanguageCode(options.lang);
     DesktopHost host({options.area, /*launchBrowser=*/true, /*desktopControls=*/true}, std::cout);
     HostActivity::setCurrent(&host);
+    // Behind the game view the phone shows its camera; here a street turns with the heading.
+    CameraBackdrop backdrop("host/camera_street01.png");
+    window.addUnderlayDrawer([&host, &backdrop](engine::SdlRenderer& renderer) {
+        if (host.isInGameView()) backdrop.draw(renderer, host.gyroHeading());
+    });
+    if (options.demo) return playDemoInWindow(window, app, host, options);
     bool recorderFailed = false;
     std::unique_ptr<SessionRecorder> recorder = openRecorder(options, recorderFailed);
     if (recorderFailed) return 2;
@@ -132,11 +192,6 @@ int runWindowed(const LaunchOptions& options) {
     }
     DesktopControls::attach(window, host, recorder.get());
     GameControllerInput controller(window, host, recorder.get());
-    // Behind the game view the phone shows its camera; here a street turns with the heading.
-    CameraBackdrop backdrop("host/camera_street01.png");
-    window.addUnderlayDrawer([&host, &backdrop](engine::SdlRenderer& renderer) {
-        if (host.isInGameView()) backdrop.draw(renderer, host.gyroHeading());
-    });
     return window.run(app);
 }
 
@@ -155,9 +210,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     LaunchOptions options = commandLine.options();
+    const std::string programDirectory = executableDirectory(argc > 0 ? argv[0] : "mofuta");
+    // The demo never touches the player's save: it plays from a folder of its own.
+    std::unique_ptr<TemporaryFolder> demoData;
+    if (options.demo) {
+        demoData = std::make_unique<TemporaryFolder>("mofuta-demo-");
+        if (demoData->path().empty()) {
+            std::cerr << program << ": cannot make a data folder for the demo\n";
+            return 1;
+        }
+        options = DemoRoad::optionsFor(options, assetsDirectory(options, programDirectory),
+                                       demoData->path());
+    }
     if (!options.recordPath.empty()) SessionRecorder::fixChanceAndTime(options);
     LaunchOptions::setCurrent(options);
-    applyToServices(options, executableDirectory(argc > 0 ? argv[0] : "mofuta"));
+    applyToServices(options, programDirectory);
     if (options.headless) return runHeadless(options);
     return runWindowed(options);
 }

@@ -52,8 +52,32 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments,
     options_.lang = languageFromLocale(environment);
     for (size_t i = 0; i < arguments.size() && ok() && !wantsHelp_;) readOption(arguments, i);
     if (!ok() || wantsHelp_) return;
+    if (options_.demo) {
+        checkDemo(arguments);
+        return;
+    }
     if (options_.headless && options_.scriptPath.empty()) fail("--headless needs --script FILE");
     if (!options_.headless && !options_.scriptPath.empty()) fail("--script needs --headless");
+}
+
+void CommandLine::checkDemo(const std::vector<std::string>& arguments) {
+    // The demo plays one fixed road from a data folder of its own.
+    static const std::set<std::string> fixedByTheDemo = {"--script", "--data-dir",  "--area",
+                                                         "--screen", "--seed",      "--server",
+                                                         "--record", "--start-time"};
+    bool languageGiven = false;
+    for (const std::string& argument : arguments) {
+        if (fixedByTheDemo.contains(argument))
+            fail("--demo plays a road of its own: no " + argument);
+        languageGiven = languageGiven || argument == "--lang";
+    }
+    // The road's own language unless asked for another, whatever the locale says: the
+    // gallery comes out the same on every machine.
+    if (!languageGiven) options_.lang.clear();
+    if (options_.headless && options_.demoGalleryDir.empty()) {
+        fail("--headless --demo needs the gallery's folder: --demo DIR");
+    }
+    options_.headless = !options_.demoGalleryDir.empty();
 }
 
 void CommandLine::fail(const std::string& message) {
@@ -68,6 +92,14 @@ void CommandLine::readOption(const std::vector<std::string>& arguments, size_t& 
     }
     if (option == "--headless") {
         options_.headless = true;
+        return;
+    }
+    if (option == "--demo") {
+        // The folder is optional: a word that is no option after it is the gallery's folder.
+        options_.demo = true;
+        if (index < arguments.size() && !arguments[index].starts_with("--")) {
+            options_.demoGalleryDir = arguments[index++];
+        }
         return;
     }
     static const std::set<std::string> withValue = {
@@ -150,6 +182,11 @@ Options:
   --record FILE         write the session (window or headless) as a script that
                         replays it headless frame for frame (tools/replay.sh FILE);
                         a recorded window runs on the same 1/60 s frame clock
+  --demo [DIR]          the game plays a new player's road by itself in a window;
+                        with DIR, headless, writing a screenshot of every scene
+                        and an index page (DIR/index.html) into DIR; both start
+                        from a temporary data folder of their own, in
+                        Japanese unless --lang says otherwise
   --help                show this text
 
 Script commands, one a line; `#` starts a comment; points in design points with
@@ -166,6 +203,8 @@ the origin at the bottom left; frames are 1/60 s of the run's own clock:
   background, foreground         the app leaves for / returns from the background
   screenshot FILE                save the frame as PNG (a relative FILE goes
                                  below --screenshots DIR)
+  milestone NAME "CAPTION"       a point of the road: the demo's gallery takes
+                                 its picture there (NAME: a-z, 0-9 and -)
   quit                           end the run
 What the host reports, each as the phone's host would:
   area NAME                      the location result NAME (asked for or not)

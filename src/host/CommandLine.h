@@ -32,6 +32,8 @@ class CommandLine {
     // Reads one option (and its value) at `index`, moving `index` past what it used.
     void readOption(const std::vector<std::string>& arguments, size_t& index);
     void fail(const std::string& message);
+    // What --demo allows beside it; decides whether it runs headless.
+    void checkDemo(const std::vector<std::string>& arguments);
 
     LaunchOptions options_;
     bool wantsHelp_ = false;

@@ -98,12 +98,21 @@ bool DesktopWindow::open(const std::string& title, const engine::Size& screenSiz
     return true;
 }
 
-void DesktopWindow::useFrameClock(double startSeconds) {
+void DesktopWindow::useFrameClock(double startSeconds, bool countTimeAway) {
     frameClock_ = true;
+    countTimeAway_ = countTimeAway;
     engine::WallClock::getInstance().useVirtual(startSeconds);
 }
 
 int DesktopWindow::run(engine::Application& app) {
+    if (!start(app)) return 1;
+    while (runFrame(app)) {
+    }
+    stop(app);
+    return 0;
+}
+
+bool DesktopWindow::start(engine::Application& app) {
     engine::Director& director = engine::Director::getInstance();
     engine::Size frame(static_cast<float>(renderer_->getTargetWidth()),
                        static_cast<float>(renderer_->getTargetHeight()));
@@ -115,34 +124,51 @@ int DesktopWindow::run(engine::Application& app) {
         engine::AudioEngine::getInstance().setBackend(std::move(device));
     }
     app.initGLContextAttrs();
-    if (!app.applicationDidFinishLaunching()) return 1;
+    if (!app.applicationDidFinishLaunching()) return false;
     director.setRenderer(renderer_.get());
-
-    using Clock = FramePacer::Clock;
     updateFrameInterval();
-    Clock::time_point last = Clock::now();
-    pacer_.restart(last);
-    while (!director.isEnded() && handlePendingEvents(app)) {
-        if (inBackground_) {
-            if (!waitInBackground(app)) break;
-            // The first frame back is a frame long, not the time away.
-            last = Clock::now();
-            pacer_.restart(last);
-            continue;
-        }
-        Clock::time_point now = Clock::now();
-        // A recorded session steps whole frames of its own clock, however long they took.
-        double dt = frameClock_ ? engine::WallClock::kFrameSeconds
-                                : std::min(std::chrono::duration<double>(now - last).count(),
-                                           kLongestFrameSeconds);
-        last = now;
-        drawFrame(dt);
-        pacer_.waitForNextFrame(Clock::now());
+    lastFrame_ = FramePacer::Clock::now();
+    pacer_.restart(lastFrame_);
+    return true;
+}
+
+bool DesktopWindow::runFrame(engine::Application& app, bool shown) {
+    using Clock = FramePacer::Clock;
+    for (;;) {
+        if (engine::Director::getInstance().isEnded() || !handlePendingEvents(app)) return false;
+        if (!inBackground_) break;
+        if (!waitInBackground(app)) return false;
+        // The first frame back is a frame long, not the time away.
+        lastFrame_ = Clock::now();
+        pacer_.restart(lastFrame_);
     }
+    Clock::time_point now = Clock::now();
+    // A recorded session steps whole frames of its own clock, however long they took.
+    double dt = frameClock_ ? engine::WallClock::kFrameSeconds
+                            : std::min(std::chrono::duration<double>(now - lastFrame_).count(),
+                                       kLongestFrameSeconds);
+    lastFrame_ = now;
+    if (!shown) {
+        stepFrameUnseen(dt);
+        return true;
+    }
+    drawFrame(dt);
+    pacer_.waitForNextFrame(Clock::now());
+    return true;
+}
+
+void DesktopWindow::stop(engine::Application& app) {
+    engine::Director& director = engine::Director::getInstance();
     director.setRenderer(nullptr);
     if (!director.isEnded()) enterBackground(app);
     engine::AudioEngine::getInstance().setBackend(nullptr);
-    return 0;
+}
+
+void DesktopWindow::stepFrameUnseen(double dt) {
+    for (auto& callback : frameCallbacks_) callback(dt);
+    if (frameClock_) engine::WallClock::getInstance().advanceFrame();
+    engine::Director::getInstance().stepFrame(dt);
+    if (observer_ != nullptr) observer_->onFrame();
 }
 
 void DesktopWindow::drawFrame(double dt) {
@@ -201,14 +227,16 @@ bool DesktopWindow::handleEvent(const SDL_Event& event, engine::Application& app
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
-            if (!inBackground_) handleMouse(event);
+            if (!inBackground_ && playerInput_) handleMouse(event);
             return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // Without the player's input, Escape still closes the window.
+            if (!playerInput_) return event.key.keysym.sym != SDLK_ESCAPE;
             if (!inBackground_) handleKey(event.key);
             return true;
         case SDL_MOUSEWHEEL:
-            if (!inBackground_) {
+            if (!inBackground_ && playerInput_) {
                 for (auto& callback : wheelCallbacks_) callback(event.wheel);
                 handleWheel(event.wheel);
             }
@@ -312,7 +340,7 @@ void DesktopWindow::enterBackground(engine::Application& app) {
 void DesktopWindow::enterForeground(engine::Application& app) {
     if (!inBackground_) return;
     inBackground_ = false;
-    if (frameClock_) {
+    if (frameClock_ && countTimeAway_) {
         double away =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - backgroundSince_)
                 .count();

@@ -79,13 +79,25 @@ class DesktopWindow {
     void setObserver(engine::SessionObserver* observer) { observer_ = observer; }
     // Runs the game on a frame clock, as a headless run does: each frame steps exactly 1/60 s
     // of a virtual wall clock that starts at `startSeconds`, at most 60 frames a second, and
-    // time spent in the background moves that clock on by the real time away. A session run
-    // so replays headless frame for frame.
-    void useFrameClock(double startSeconds);
+    // time spent in the background moves that clock on by the real time away (unless
+    // `countTimeAway` is false: the demo's road stays the same road however long the window
+    // was minimised). A session run so replays headless frame for frame.
+    void useFrameClock(double startSeconds, bool countTimeAway = true);
 
     // Gives the app the window's view, launches it and runs frames until the window is
     // closed or the game ends; answers the exit status.
     int run(engine::Application& app);
+    // The same loop a frame at a time, for whoever drives the game itself (the demo):
+    // start() launches the app (false when its launch failed); runFrame() handles the waiting
+    // events and runs one frame, drawn and paced when `shown`, else only stepped (false when
+    // the window was closed or the game ended); stop() sends the game to the background as
+    // closing the window does.
+    bool start(engine::Application& app);
+    bool runFrame(engine::Application& app, bool shown = true);
+    void stop(engine::Application& app);
+    // Off: the mouse, the keys and the wheel no longer reach the game (the demo plays by
+    // itself); Escape then closes the window.
+    void setPlayerInput(bool enabled) { playerInput_ = enabled; }
 
     SDL_Window* getSdlWindow() const { return window_; }
     engine::SdlRenderer* getRenderer() const { return renderer_.get(); }
@@ -105,6 +117,8 @@ class DesktopWindow {
     void enterBackground(engine::Application& app);
     void enterForeground(engine::Application& app);
     void drawFrame(double dt);
+    // A frame the game runs without drawing it.
+    void stepFrameUnseen(double dt);
     // The interval the pacer keeps, from the display's refresh and the game's frame interval.
     void updateFrameInterval();
 
@@ -122,5 +136,8 @@ class DesktopWindow {
     bool inBackground_ = false;
     engine::SessionObserver* observer_ = nullptr;
     bool frameClock_ = false;
+    bool countTimeAway_ = true;
+    bool playerInput_ = true;
+    FramePacer::Clock::time_point lastFrame_;
     std::chrono::steady_clock::time_point backgroundSince_;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "host/DesktopHost.h"
 #include "host/DesktopWindow.h"
+#include "host/PointerMark.h"
 #include "host/SessionRecorder.h"
 
 namespace {
@@ -30,7 +31,6 @@ constexpr double kLongestGyroGapSeconds = 0.1;
 // Strokes start here, as a share of the visible area: the middle, a little below the centre.
 constexpr float kStrokeStartX = 0.5f;
 constexpr float kStrokeStartY = 0.4f;
-constexpr float kPointerRadius = 18;
 
 float axisShare(Sint16 value) {
     return std::clamp(static_cast<float>(value) / kAxisFull, -1.0f, 1.0f);
@@ -43,17 +43,6 @@ float outsideDeadZone(float share) {
 engine::Rect visibleArea() {
     engine::Director& director = engine::Director::getInstance();
     return {director.getVisibleOrigin(), director.getVisibleSize()};
-}
-
-std::vector<engine::Vec2> circle(const engine::Vec2& centre, float radius) {
-    constexpr int kCorners = 16;
-    std::vector<engine::Vec2> points;
-    for (int i = 0; i < kCorners; ++i) {
-        double angle = 2 * M_PI * i / kCorners;
-        points.push_back({centre.x + radius * static_cast<float>(std::cos(angle)),
-                          centre.y + radius * static_cast<float>(std::sin(angle))});
-    }
-    return points;
 }
 
 }  // namespace
@@ -270,12 +259,8 @@ void GameControllerInput::playPlannedTouches() {
 
 void GameControllerInput::drawPointer(engine::Renderer& renderer) const {
     if (!isInUse()) return;
-    std::vector<engine::Vec2> rim = circle(pointer_, kPointerRadius);
-    std::vector<engine::Vec2> dot = circle(pointer_, kPointerRadius * 0.6f);
-    renderer.fillPolygon(rim.data(), static_cast<int>(rim.size()),
-                         engine::Color4B(40, 40, 40, 200));
-    renderer.fillPolygon(
-        dot.data(), static_cast<int>(dot.size()),
+    PointerMark::draw(
+        renderer, pointer_,
         touching_ ? engine::Color4B(255, 200, 60, 230) : engine::Color4B(255, 255, 255, 220));
 }
 

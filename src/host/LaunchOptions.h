@@ -17,7 +17,7 @@ struct LaunchOptions {
     std::string screenshotsDir;
     // Empty: the `assets` folder beside the executable.
     std::string assetsDir;
-    // The device language: "ja" or "en".
+    // The device language: "ja" or "en" (empty for --demo without --lang: the road's own).
     std::string lang = "en";
     int screenWidth = 640;
     int screenHeight = 1136;
@@ -33,6 +33,10 @@ struct LaunchOptions {
     engine::WindowRendering rendering = engine::WindowRendering::Automatic;
     // Where the session is recorded as a replayable script; empty: not recorded.
     std::string recordPath;
+    // The game plays a new player's road by itself: in the window, or headless into a
+    // gallery of screenshots in `demoGalleryDir`.
+    bool demo = false;
+    std::string demoGalleryDir;
 
     // The options of this run (defaults until the program sets them).
     static const LaunchOptions& current() { return currentOptions(); }

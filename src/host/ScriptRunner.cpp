@@ -6,6 +6,7 @@
 
 #include "engine/base/Vec2.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "host/HeadlessScriptTarget.h"
 
 namespace {
 
@@ -27,7 +28,12 @@ engine::Vec2 point(double x, double y) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(engine::HeadlessRunner& runner) : runner_(runner) {
+ScriptRunner::ScriptRunner(engine::HeadlessRunner& runner)
+    : ownedTarget_(std::make_unique<HeadlessScriptTarget>(runner)), target_(*ownedTarget_) {
+    registerBuiltInCommands();
+}
+
+ScriptRunner::ScriptRunner(ScriptTarget& target) : target_(target) {
     registerBuiltInCommands();
 }
 
@@ -129,7 +135,7 @@ int ScriptRunner::run(std::ostream& errors) {
             return outcome.exitStatus();
         }
         if (!outcome.proceeds()) return 0;
-        if (runner_.hasEnded()) {
+        if (target_.hasEnded()) {
             errors << where(line.number) << "the game ended itself\n";
             return 0;
         }
@@ -139,7 +145,7 @@ int ScriptRunner::run(std::ostream& errors) {
 
 ScriptStep ScriptRunner::inForeground(const std::string& command, std::function<void()> work) {
     return ScriptStep::runChecked([this, command, work = std::move(work)] {
-        if (runner_.isInBackground()) {
+        if (target_.isInBackground()) {
             return ScriptOutcome::fail(kExitScriptError,
                                        command + ": the app is in the background");
         }
@@ -155,13 +161,13 @@ void ScriptRunner::registerBuiltInCommands() {
             n[0] > kLongestWaitSeconds) {
             return ScriptStep::malformed("wait SECONDS (0 to 3600; longer absences: clock)");
         }
-        return ScriptStep::run([this, seconds = n[0]] { runner_.advance(seconds); });
+        return ScriptStep::run([this, seconds = n[0]] { target_.advance(seconds); });
     });
     registerCommand("tap", [this](const Arguments& args) {
         std::vector<double> n;
         if (args.size() != 2 || !readNumbers(args, 0, 2, n))
             return ScriptStep::malformed("tap X Y");
-        return inForeground("tap", [this, at = point(n[0], n[1])] { runner_.tap(at); });
+        return inForeground("tap", [this, at = point(n[0], n[1])] { target_.tap(at); });
     });
     registerCommand("drag", [this](const Arguments& args) {
         std::vector<double> n;
@@ -171,7 +177,7 @@ void ScriptRunner::registerBuiltInCommands() {
         }
         double seconds = n.size() == 5 ? n[4] : 0.2;
         return inForeground("drag", [this, from = point(n[0], n[1]), to = point(n[2], n[3]),
-                                     seconds] { runner_.drag(from, to, seconds); });
+                                     seconds] { target_.drag(from, to, seconds); });
     });
     registerCommand("scroll", [this](const Arguments& args) {
         std::vector<double> n;
@@ -179,7 +185,7 @@ void ScriptRunner::registerBuiltInCommands() {
             return ScriptStep::malformed("scroll X Y NOTCHES (at most 1000 either way)");
         }
         return inForeground("scroll", [this, at = point(n[0], n[1]), notches = n[2]] {
-            runner_.scroll(at, static_cast<float>(notches));
+            target_.scroll(at, static_cast<float>(notches));
         });
     });
     registerCommand("touch", [this](const Arguments& args) {
@@ -194,32 +200,32 @@ void ScriptRunner::registerBuiltInCommands() {
             return ScriptStep::malformed("touch began|moved|ended|cancelled X Y");
         }
         return inForeground("touch", [this, phase = phase->second, at = point(n[0], n[1])] {
-            runner_.touch(phase, at);
+            target_.touch(phase, at);
         });
     });
     registerCommand("key", [this](const Arguments& args) {
         if (args.size() != 1 || args[0] != "back") return ScriptStep::malformed("key back");
-        return inForeground("key", [this] { runner_.pressBack(); });
+        return inForeground("key", [this] { target_.pressBack(); });
     });
     registerCommand("clock", [this](const Arguments& args) {
         std::vector<double> n;
         if (args.size() != 1 || !readNumbers(args, 0, 1, n)) {
             return ScriptStep::malformed("clock +SECONDS");
         }
-        return ScriptStep::run([this, seconds = n[0]] { runner_.moveClock(seconds); });
+        return ScriptStep::run([this, seconds = n[0]] { target_.moveClock(seconds); });
     });
     registerCommand("background", [this](const Arguments& args) {
         if (!args.empty()) return ScriptStep::malformed("background");
-        return inForeground("background", [this] { runner_.enterBackground(); });
+        return inForeground("background", [this] { target_.enterBackground(); });
     });
     registerCommand("foreground", [this](const Arguments& args) {
         if (!args.empty()) return ScriptStep::malformed("foreground");
         return ScriptStep::runChecked([this] {
-            if (!runner_.isInBackground()) {
+            if (!target_.isInBackground()) {
                 return ScriptOutcome::fail(kExitScriptError,
                                            "foreground: the app is not in the background");
             }
-            runner_.enterForeground();
+            target_.enterForeground();
             return ScriptOutcome::proceed();
         });
     });

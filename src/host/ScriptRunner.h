@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "host/ScriptStep.h"
+#include "host/ScriptTarget.h"
 
 namespace engine {
 class HeadlessRunner;
@@ -37,7 +39,10 @@ class ScriptRunner {
     // Every frame of a wait is run; an hour is already 216000 of them.
     static constexpr double kLongestWaitSeconds = 3600;
 
+    // Plays the script on the headless runner (not owned).
     explicit ScriptRunner(engine::HeadlessRunner& runner);
+    // Plays it on `target` (not owned), as the demo's window does.
+    explicit ScriptRunner(ScriptTarget& target);
 
     // A command of the same name is replaced.
     void registerCommand(const std::string& name, Handler handler);
@@ -73,7 +78,9 @@ class ScriptRunner {
     ScriptStep inForeground(const std::string& command, std::function<void()> work);
     std::string where(int lineNumber) const;
 
-    engine::HeadlessRunner& runner_;
+    // The headless runner's target, when this runner made one.
+    std::unique_ptr<ScriptTarget> ownedTarget_;
+    ScriptTarget& target_;
     std::map<std::string, Handler> handlers_;
     std::set<std::string> builtIns_;
     std::function<void(const Arguments& words)> commandObserver_;

@@ -120,3 +120,40 @@ TEST(EngineCommandLineTest, LanguageFollowsTheFirstLocaleVariableSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineCommandLineTest, DemoPlaysInTheWindowOrHeadlessIntoAGallery) {
+    CommandLine window = parse({"--demo", "--renderer", "software"});
+    ASSERT_TRUE(window.ok()) << window.error();
+    EXPECT_TRUE(window.options().lang.empty()) << "the road's own language, not the locale's";
+    EXPECT_EQ(parse({"--demo", "--lang", "en"}).options().lang, "en");
+    EXPECT_TRUE(window.options().demo);
+    EXPECT_FALSE(window.options().headless);
+    EXPECT_TRUE(window.options().demoGalleryDir.empty());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--demo", "/tmp/g"},
+          std::vector<std::string>{"--headless", "--demo", "/tmp/g"}}) {
+        CommandLine gallery = parse(args);
+        ASSERT_TRUE(gallery.ok()) << gallery.error();
+        EXPECT_TRUE(gallery.options().headless);
+        EXPECT_EQ(gallery.options().demoGalleryDir, "/tmp/g");
+    }
+}
+
+TEST(EngineCommandLineTest, DemoRefusesWhatWouldChangeItsRoad) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--demo", "--data-dir", "/home/me"}, "--data-dir"},
+        {{"--demo", "/tmp/g", "--seed", "3"}, "--seed"},
+        {{"--demo", "--area", "港区"}, "--area"},
+        {{"--demo", "--script", "s.txt"}, "--script"},
+        {{"--headless", "--demo"}, "gallery"},
+    };
+    for (const auto& [args, named] : cases) {
+        CommandLine line = parse(args);
+        EXPECT_FALSE(line.ok()) << named;
+        EXPECT_NE(line.error().find(named), std::string::npos) << line.error();
+    }
+}
+
+}  // namespace

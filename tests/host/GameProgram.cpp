@@ -4,8 +4,10 @@
 
 #include <cstdio>
 
-int runGameProgram(const std::string& arguments, std::string& output) {
-    const std::string command = std::string(MOFUTA_BINARY_DIR) + "/mofuta " + arguments + " 2>&1";
+int runGameProgram(const std::string& arguments, std::string& output,
+                   const std::string& environment) {
+    const std::string command = (environment.empty() ? "" : "env " + environment + " ") +
+                                std::string(MOFUTA_BINARY_DIR) + "/mofuta " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return -1;
     char buffer[256];

@@ -2,6 +2,8 @@
 
 #include <string>
 
-// Runs the built game program with `arguments` (a shell command line's words); its standard
-// output and error go to `output`. Answers its exit status, -1 when it did not exit normally.
-int runGameProgram(const std::string& arguments, std::string& output);
+// Runs the built game program with `arguments` (a shell command line's words) and
+// `environment` ("NAME=value ..." set for it alone); its standard output and error go to
+// `output`. Answers its exit status, -1 when it did not exit normally.
+int runGameProgram(const std::string& arguments, std::string& output,
+                   const std::string& environment = "");

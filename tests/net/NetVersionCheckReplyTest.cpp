@@ -32,6 +32,7 @@ TEST(NetVersionCheckReplyTest, TheDialogShowsOnlyForANewerVersion) {
         {"1.0.0", "214748.36.47", true},
         {"1.0.0", "-300000.0.0", false},
         {"1.0.0", "1.0.0.99999999999999999999", false},
+        {"1.0.0", "429498.0.0", false},  // once wrapped round to 12704, newer than 1.0.0
     };
     for (const Case& c : cases) {
         VersionCheckReply reply;

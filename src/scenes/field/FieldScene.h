@@ -204,7 +204,8 @@ class FieldScene : public engine::Scene,
     void showBannerAd();
     void showFullScreenAd();
     bool isErrDialogShown() const;
-    // Whether a story event, a how-to page, a dialog or a prize announcement lies over the field.
+    // Whether a story event, a how-to page, a dialog, a prize announcement or the wait for the
+    // server lies over the field.
     bool isFieldCovered() const;
     void preloadSounds();
     std::string decoratedImagePath(const std::string& decoName, const char* builtIn) const;

@@ -131,7 +131,7 @@ bool FieldScene::isErrDialogShown() const {
 bool FieldScene::isFieldCovered() const {
     if (isEventPlaying) return true;
     for (int tag : {kTagHowto, kTagEnemyDetail, kTagParamUp, kTagErrDialog, kTagAdConfirm,
-                    kTagPrizeGet, kTagVersionDialog}) {
+                    kTagPrizeGet, kTagVersionDialog, kTagWaiting}) {
         const engine::Node* cover = getChildByTag(tag);
         if (cover != nullptr && cover->isVisible()) return true;
     }

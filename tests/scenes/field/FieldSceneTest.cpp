@@ -16,6 +16,7 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "host/BuildSettings.h"
 #include "host/ImobileSdkAds.h"
+#include "net/CommonWaitingLayer.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
@@ -328,6 +329,15 @@ TEST(FieldSceneObjects, AnEnemysHundredStepsCountOnlyWhileTheFieldIsInPlay) {
         {"error dialog", [](FieldScene* f) { f->dispErrModal(FieldScene::kErrStaminaShort); },
          [](FieldScene* f) {
              static_cast<ModalLayer*>(f->getChildByTag(FieldScene::kTagErrDialog))
+                 ->disappearAction();
+         }},
+        {"wait for the server",
+         [](FieldScene* f) {
+             static_cast<CommonWaitingLayer*>(f->getChildByTag(FieldScene::kTagWaiting))
+                 ->appearAction();
+         },
+         [](FieldScene* f) {
+             static_cast<CommonWaitingLayer*>(f->getChildByTag(FieldScene::kTagWaiting))
                  ->disappearAction();
          }},
         {"story event", [](FieldScene* f) { ASSERT_TRUE(f->showEvent("ev06", 0)); },

@@ -1,7 +1,8 @@
-// A new player's first minutes in English, played as a person would: the title, the opening
-// story, the field and its visiting family member, the dust-throwing game, the stories that follow,
-// the germ, the policeman and their battles, the shop and the two collections. Every text a label
-// showed on the way is English; only the area name, which the host reports, may be Japanese.
+// A new player's first minutes, played as a person would: the title, the opening story, the
+// field and its visiting family member, the dust-throwing game, the stories that follow, the
+// germ, the policeman and their battles, the shop and the two collections. In English every
+// text a label showed on the way is English (only the area name, which the host reports, may
+// be Japanese); in Japanese no label shows a record's English text.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,13 +46,13 @@ SceneType* runningAs() {
     return dynamic_cast<SceneType*>(engine::Director::getInstance().getRunningScene());
 }
 
-class EnglishTour {
+class FirstMinutesTour {
   public:
-    EnglishTour() {
-        world.app.setCurrentLanguageCode("en");
+    explicit FirstMinutesTour(const char* language) {
+        world.app.setCurrentLanguageCode(language);
         world.runner.setObserver(&recorder);
     }
-    ~EnglishTour() { world.runner.setObserver(nullptr); }
+    ~FirstMinutesTour() { world.runner.setObserver(nullptr); }
 
     void play(double seconds) { world.runner.advance(seconds); }
     void tap(engine::Vec2 point) {
@@ -269,66 +270,100 @@ class EnglishTour {
         ASSERT_NE(runningAs<FieldScene>(), nullptr);
     }
 
+    // The whole road: the title, the opening story, the field and its visitor, the dust game,
+    // the next stories, the germ's and the policeman's battles, the shop, the collections.
+    void playTheFirstMinutes() {
+        startFromTitle();
+        readTheStory();
+        FieldScene* field = runningAs<FieldScene>();
+        ASSERT_NE(field, nullptr);
+        closeHowtoPage(field, FieldScene::kTagHowto);
+        meetTheFamilyMember();
+
+        // A while on the field: zabbo is tapped, and ten minutes pass away from the game.
+        play(12);
+        tap({320, 568});
+        world.runner.moveClock(600);
+        play(2);
+
+        ASSERT_TRUE(tapFieldObject(FieldScene::kObjTypeDust));
+        play(1.5);
+        throwEveryPiece();
+
+        // Back from the game the policeman's story plays, then the germ's.
+        play(1);
+        readTheStory();
+        readTheStory();
+        field = runningAs<FieldScene>();
+        ASSERT_NE(field, nullptr);
+        closeHowtoPage(field, FieldScene::kTagHowto);
+        ASSERT_TRUE(tapFieldObject(FieldScene::kObjTypeSubEnemy));
+        play(1.5);
+        winTheBattle();
+
+        // The germ beaten, the possessed policeman comes; his detail, his battle, his result,
+        // and the story of the reformed policeman.
+        play(1);
+        readTheStory();
+        field = runningAs<FieldScene>();
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(tapFieldObject(FieldScene::kObjTypeEnemy));
+        play(1);
+        tapFirstButton(field->getChildByTag(FieldScene::kTagEnemyDetail));
+        play(1.5);
+        winTheBattle();
+        play(1);
+        readTheStory();
+        visitTheShop();
+        visitTheCollections();
+    }
+
     FieldTestWorld world;
     ShownTextRecorder recorder;
 };
 
+// The English forms of the master records' texts, long enough not to be part of another word.
+std::vector<std::string> englishRecordTexts(const MainData& master) {
+    std::vector<std::string> texts;
+    auto add = [&texts](const std::string& text) {
+        if (text.size() >= 6) texts.push_back(text.substr(text.find(';') + 1));
+    };
+    for (const ItemData* item : master.items) {
+        for (const std::string* text : {&item->nameEn, &item->descriptionEn, &item->effectLabelEn})
+            add(*text);
+    }
+    for (const EnemyData* enemy : master.enemies) {
+        for (const std::string* text :
+             {&enemy->nameEn, &enemy->justiceNameEn, &enemy->attackTextEn, &enemy->descriptionEn})
+            add(*text);
+    }
+    for (const GameDustData* dust : master.dusts) add(dust->nameEn);
+    for (const CapsuleResultData* card : master.capsuleResults) add(card->nameEn);
+    for (const GamePrizeData* prize : master.prizes) add(prize->titleEn);
+    for (const MofutaEventData* event : master.events) {
+        for (const std::string& line : event->commentLinesEn) add(line);
+    }
+    for (const FamilyCharaData* chara : master.familyCharas) {
+        for (const std::string& line : chara->commentsEn) add(line);
+    }
+    for (const std::string& line : master.zabboCommentsEn) add(line);
+    return texts;
+}
+
 }  // namespace
 
 TEST(EnglishTour, TheFirstMinutesShowNoJapaneseButTheAreaName) {
-    EnglishTour tour;
-    tour.startFromTitle();
-    tour.readTheStory();
-    FieldScene* field = runningAs<FieldScene>();
-    ASSERT_NE(field, nullptr);
-    tour.closeHowtoPage(field, FieldScene::kTagHowto);
-    tour.meetTheFamilyMember();
-
-    // A while on the field: the family member visits, zabbo is tapped, time passes away.
-    tour.play(12);
-    tour.tap({320, 568});
-    tour.world.runner.moveClock(600);
-    tour.play(2);
-
-    ASSERT_TRUE(tour.tapFieldObject(FieldScene::kObjTypeDust));
-    tour.play(1.5);
-    tour.throwEveryPiece();
-
-    // Back from the game the policeman's story plays, then the germ's.
-    tour.play(1);
-    tour.readTheStory();
-    tour.readTheStory();
-    field = runningAs<FieldScene>();
-    ASSERT_NE(field, nullptr);
-    tour.closeHowtoPage(field, FieldScene::kTagHowto);
-    ASSERT_TRUE(tour.tapFieldObject(FieldScene::kObjTypeSubEnemy));
-    tour.play(1.5);
-    tour.winTheBattle();
-
-    // The germ beaten, the possessed policeman comes; his detail, his battle, his result,
-    // and the story of the reformed policeman.
-    tour.play(1);
-    tour.readTheStory();
-    field = runningAs<FieldScene>();
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(tour.tapFieldObject(FieldScene::kObjTypeEnemy));
-    tour.play(1);
-    tour.tapFirstButton(field->getChildByTag(FieldScene::kTagEnemyDetail));
-    tour.play(1.5);
-    tour.winTheBattle();
-    tour.play(1);
-    tour.readTheStory();
-    tour.visitTheShop();
-    tour.visitTheCollections();
+    FirstMinutesTour tour("en");
+    tour.playTheFirstMinutes();
 
     const ShownTextRecorder& seen = tour.recorder;
-    EXPECT_TRUE(seen.wasShownContaining("Zabbo: Phew, what a lovely day"));
-    EXPECT_TRUE(seen.wasShownContaining("cleared away!"));
-    EXPECT_TRUE(seen.wasShownContaining("Akudamakin: Heh heh heh"));
-    EXPECT_TRUE(seen.wasShownContaining("Bad Cop is back to normal!"));
-    EXPECT_TRUE(seen.wasShownContaining("Officer: Um..."));
-    EXPECT_TRUE(seen.wasShownContaining("Bought: "));
-    EXPECT_TRUE(seen.wasShownContaining("Zabbo: Tap the screen and you'll get an item!"));
+    // Milestones of the road: the tour went all the way.
+    for (const char* part :
+         {"Zabbo: Phew, what a lovely day", "cleared away!", "Akudamakin: Heh heh heh",
+          "Bad Cop is back to normal!", "Officer: Um...",
+          "Bought: ", "Zabbo: Tap the screen and you'll get an item!"}) {
+        EXPECT_TRUE(seen.wasShownContaining(part)) << part;
+    }
     EXPECT_TRUE(seen.wasShown(LocalizedString("CollectionPanelTtl3", "")));
     for (const std::string& text : seen.getTexts()) {
         std::string withoutArea = text;
@@ -336,5 +371,24 @@ TEST(EnglishTour, TheFirstMinutesShowNoJapaneseButTheAreaName) {
             withoutArea.erase(at, std::string(kArea).size());
         }
         EXPECT_FALSE(containsJapanese(withoutArea)) << text;
+    }
+}
+
+TEST(JapaneseTour, TheFirstMinutesShowTheRecordsInJapaneseOnly) {
+    FirstMinutesTour tour("ja");
+    tour.playTheFirstMinutes();
+
+    const ShownTextRecorder& seen = tour.recorder;
+    for (const char* part : {"ざっぼ「ふぅ〜、ええ天気やなぁ。", "あくだまきん「ケケケ……。」",
+                             "悪おまわり", "ざっぼ『画面をタップするとアイテムがもらえるでー』"}) {
+        EXPECT_TRUE(seen.wasShownContaining(part)) << part;
+    }
+    EXPECT_TRUE(seen.wasShown(LocalizedString("CollectionPanelTtl3", "")));
+    const std::vector<std::string> english = englishRecordTexts(*tour.world.app.mainData);
+    ASSERT_GT(english.size(), 200u);
+    for (const std::string& text : seen.getTexts()) {
+        for (const std::string& form : english) {
+            EXPECT_EQ(text.find(form), std::string::npos) << text << " holds " << form;
+        }
     }
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/MilestoneCommand.h"
+#include "host/ScriptOutcome.h"
+
+// The pictures of a demo run: at each milestone the frame is saved into the gallery's folder as
+// a numbered PNG ("01-title.png", ...), and at the end an index page ("index.html") lists them
+// with their captions, in the order they were taken.
+class DemoGallery {
+  public:
+    static constexpr const char* kIndexName = "index.html";
+
+    // `folder` is made when missing.
+    explicit DemoGallery(std::string folder);
+
+    // Saves the frame for `milestone`; fails the run (exit status 3) when it cannot.
+    ScriptOutcome take(const MilestoneCommand::Milestone& milestone);
+    // Writes the index page; false with `error` set when it could not.
+    bool writeIndex(std::string& error) const;
+
+    const std::string& folder() const { return folder_; }
+
+  private:
+    struct Picture {
+        std::string file;
+        std::string caption;
+    };
+
+    std::string folder_;
+    std::vector<Picture> pictures_;
+};

@@ -1,0 +1,91 @@
+// `mofuta --demo DIR` through the program itself, and the milestone lines it takes its
+// pictures at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/headless/HeadlessRunner.h"
+#include "host/DemoRoad.h"
+#include "host/GameProgram.h"
+#include "host/MilestoneCommand.h"
+#include "host/ScratchDirectory.h"
+#include "host/ScriptRunner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The milestone names of the shipped road, in order.
+std::vector<std::string> roadMilestones() {
+    std::ifstream road(std::string(MOFUTA_TEST_ASSET_DIR) + "/" + DemoRoad::kScriptAsset);
+    std::vector<std::string> names;
+    const std::regex milestone(R"(^milestone ([a-z0-9-]+) ")");
+    std::smatch match;
+    for (std::string line; std::getline(road, line);) {
+        if (std::regex_search(line, match, milestone)) names.push_back(match[1]);
+    }
+    return names;
+}
+
+}  // namespace
+
+// Headless, the demo writes a numbered picture at each milestone of its road and an index of
+// them, from a data folder of its own under the temporary directory that it removes again.
+TEST(DemoProgram, TheGalleryHoldsAPictureOfEveryMilestoneAndTheDataFolderIsGone) {
+    ScratchDirectory dir;
+    const fs::path temporary = dir.path() / "tmp";
+    fs::create_directories(temporary);
+    const fs::path gallery = dir.path() / "gallery";
+    std::string output;
+    ASSERT_EQ(runGameProgram("--demo " + gallery.string(), output, "TMPDIR=" + temporary.string()),
+              0)
+        << output;
+
+    const std::vector<std::string> names = roadMilestones();
+    ASSERT_GE(names.size(), 30u);
+    const std::string index = readFile(gallery / "index.html");
+    for (size_t i = 0; i < names.size(); ++i) {
+        char number[4];
+        std::snprintf(number, sizeof number, "%02zu", i + 1);
+        const std::string file = std::string(number) + "-" + names[i] + ".png";
+        EXPECT_GT(fs::file_size(gallery / file), 1000u) << file;
+        EXPECT_NE(index.find("src=\"" + file + "\""), std::string::npos) << file;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(gallery), fs::directory_iterator()),
+              static_cast<long>(names.size()) + 1);
+    EXPECT_TRUE(fs::is_empty(temporary)) << "the demo's data folder is left behind";
+}
+
+TEST(MilestoneCommand, NamesThatCouldLeaveTheGalleryOrHaveNoCaptionAreRefused) {
+    engine::HeadlessRunner runner;
+    ScriptRunner script(runner);
+    std::vector<std::string> seen;
+    MilestoneCommand::registerWith(script, [&](const MilestoneCommand::Milestone& m) {
+        seen.push_back(m.name + "|" + m.caption);
+        return ScriptOutcome::proceed();
+    });
+    for (const char* bad : {"milestone ../up \"x\"", "milestone Title \"x\"", "milestone a/b \"x\"",
+                            "milestone title", "milestone \"\" \"x\"",
+                            "milestone a-very-long-name-that-goes-on-and-on-and-on \"x\""}) {
+        std::ostringstream errors;
+        EXPECT_FALSE(script.load(bad, "test", errors)) << bad;
+        EXPECT_NE(errors.str().find("milestone NAME"), std::string::npos) << errors.str();
+    }
+    std::ostringstream errors;
+    ASSERT_TRUE(script.load("milestone shop-2 \"The shop <again>\"", "test", errors))
+        << errors.str();
+    EXPECT_EQ(script.run(errors), 0);
+    EXPECT_EQ(seen, std::vector<std::string>{"shop-2|The shop <again>"});
+}
