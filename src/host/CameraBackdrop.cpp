@@ -30,14 +30,18 @@ void CameraBackdrop::draw(engine::Renderer& renderer, float heading) {
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     const engine::Size picture = tile_->getContentSize();
     if (picture.width <= 0 || picture.height <= 0) return;
-    // The picture covers the visible height and repeats sideways.
+    // The picture covers the visible height and repeats sideways, every other copy mirrored:
+    // its left and right edges do not match, a mirrored neighbour always does. Which copies
+    // are mirrored follows the street, not the screen, so nothing flips while turning.
     const float scale = visible.height / picture.height;
-    const float tileWidth = picture.width * scale;
-    tile_->setScale(scale);
-    float offset = static_cast<float>(std::fmod(kRingRadius * heading, tileWidth));
-    if (offset > 0) offset -= tileWidth;
-    for (float x = offset; x < visible.width; x += tileWidth) {
-        tile_->setPosition(x, 0);
+    const double tileWidth = picture.width * scale;
+    const double shift = kRingRadius * heading;
+    auto tile = static_cast<long long>(std::floor(-shift / tileWidth));
+    for (double x = shift + tile * tileWidth; x < visible.width; x += tileWidth, ++tile) {
+        const bool mirrored = tile % 2 != 0;
+        tile_->setScaleY(scale);
+        tile_->setScaleX(mirrored ? -scale : scale);
+        tile_->setPosition(static_cast<float>(mirrored ? x + tileWidth : x), 0);
         tile_->visit(renderer, engine::AffineTransform::identity());
     }
 }

@@ -62,13 +62,18 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments,
 
 void CommandLine::checkDemo(const std::vector<std::string>& arguments) {
     // The demo plays one fixed road from a data folder of its own.
-    static const std::set<std::string> fixedByTheDemo = {"--script", "--data-dir", "--area",
-                                                         "--lang",   "--screen",   "--seed",
-                                                         "--server", "--record",   "--start-time"};
+    static const std::set<std::string> fixedByTheDemo = {"--script", "--data-dir",  "--area",
+                                                         "--screen", "--seed",      "--server",
+                                                         "--record", "--start-time"};
+    bool languageGiven = false;
     for (const std::string& argument : arguments) {
         if (fixedByTheDemo.contains(argument))
             fail("--demo plays a road of its own: no " + argument);
+        languageGiven = languageGiven || argument == "--lang";
     }
+    // The road's own language unless asked for another, whatever the locale says: the
+    // gallery comes out the same on every machine.
+    if (!languageGiven) options_.lang.clear();
     if (options_.headless && options_.demoGalleryDir.empty()) {
         fail("--headless --demo needs the gallery's folder: --demo DIR");
     }
@@ -180,7 +185,8 @@ Options:
   --demo [DIR]          the game plays a new player's road by itself in a window;
                         with DIR, headless, writing a screenshot of every scene
                         and an index page (DIR/index.html) into DIR; both start
-                        from a temporary data folder of their own
+                        from a temporary data folder of their own, in
+                        Japanese unless --lang says otherwise
   --help                show this text
 
 Script commands, one a line; `#` starts a comment; points in design points with

@@ -9,6 +9,6 @@ LaunchOptions DemoRoad::optionsFor(const LaunchOptions& given, const std::string
     options.seed = kSeed;
     options.startTime = kStartTime;
     options.area = kArea;
-    options.lang = kLanguage;
+    if (options.lang.empty()) options.lang = kLanguage;
     return options;
 }

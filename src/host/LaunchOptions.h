@@ -17,7 +17,7 @@ struct LaunchOptions {
     std::string screenshotsDir;
     // Empty: the `assets` folder beside the executable.
     std::string assetsDir;
-    // The device language: "ja" or "en".
+    // The device language: "ja" or "en" (empty for --demo without --lang: the road's own).
     std::string lang = "en";
     int screenWidth = 640;
     int screenHeight = 1136;

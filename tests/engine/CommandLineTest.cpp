@@ -126,6 +126,8 @@ namespace {
 TEST(EngineCommandLineTest, DemoPlaysInTheWindowOrHeadlessIntoAGallery) {
     CommandLine window = parse({"--demo", "--renderer", "software"});
     ASSERT_TRUE(window.ok()) << window.error();
+    EXPECT_TRUE(window.options().lang.empty()) << "the road's own language, not the locale's";
+    EXPECT_EQ(parse({"--demo", "--lang", "en"}).options().lang, "en");
     EXPECT_TRUE(window.options().demo);
     EXPECT_FALSE(window.options().headless);
     EXPECT_TRUE(window.options().demoGalleryDir.empty());
@@ -143,6 +145,7 @@ TEST(EngineCommandLineTest, DemoRefusesWhatWouldChangeItsRoad) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--demo", "--data-dir", "/home/me"}, "--data-dir"},
         {{"--demo", "/tmp/g", "--seed", "3"}, "--seed"},
+        {{"--demo", "--area", "港区"}, "--area"},
         {{"--demo", "--script", "s.txt"}, "--script"},
         {{"--headless", "--demo"}, "gallery"},
     };

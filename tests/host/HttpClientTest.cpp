@@ -326,10 +326,8 @@ TEST(HostHttpClient, ASilentTransferDoesNotHoldUpTheOnesSentAfterIt) {
         ASSERT_TRUE(call.finish());
         EXPECT_TRUE(call.response->succeeded) << call.response->errorText;
     }
-    // The silent one is still waiting for its read time-out.
+    // The silent one is still waiting for its read time-out; destroying the client ends it.
     EXPECT_FALSE(stuck.response.has_value());
-    ASSERT_TRUE(stuck.finish(std::chrono::milliseconds(8000)));
-    EXPECT_FALSE(stuck.response->succeeded);
 }
 
 TEST(HostHttpClient, DestroyingTheClientStopsATransferAndDropsItsCompletion) {

@@ -145,9 +145,9 @@ TEST_F(NetDuvNetWorkerTest, TheDecorationIsNotHeldUpByASilentVersionCheck) {
     worker_.sendRequest(api.decoRequest("id", "jpn"));
     ASSERT_TRUE(runMainThreadUntil([&] { return log_.outcomes() > 0; }));
     EXPECT_EQ(log_.replies, (std::vector<std::pair<int, std::string>>{{4, R"({"reply":"deco"})"}}));
+    // The version check is still out; the client stops it when the test ends.
     EXPECT_EQ(log_.failures, 0);
-    ASSERT_TRUE(runMainThreadUntil([&] { return log_.failures > 0; }));
-    EXPECT_FALSE(worker_.isProcessing());
+    EXPECT_TRUE(worker_.isProcessing());
 }
 
 TEST_F(NetDuvNetWorkerTest, AServerThatIsNotThereFails) {

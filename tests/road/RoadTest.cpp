@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -95,9 +96,12 @@ bool has(const std::vector<std::string>& ids, const std::string& id) {
 // the names in the order they came.
 class RoadRun {
   public:
-    static const RoadRun& get() {
-        static RoadRun run;
-        return run;
+    // The road in `language`, played on first use.
+    static const RoadRun& get(const std::string& language = DemoRoad::kLanguage) {
+        static std::map<std::string, std::unique_ptr<RoadRun>> runs;
+        std::unique_ptr<RoadRun>& run = runs[language];
+        if (!run) run.reset(new RoadRun(language));
+        return *run;
     }
 
     const Snapshot& at(const std::string& name) const {
@@ -113,13 +117,13 @@ class RoadRun {
     std::map<std::string, Snapshot> shots;
 
   private:
-    RoadRun() {
+    explicit RoadRun(const std::string& language) {
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.setWritablePath(scratch_.path().string());
         files.setResourceRoot(MOFUTA_TEST_ASSET_DIR);
         {
             GameApp app;
-            app.setCurrentLanguageCode(DemoRoad::kLanguage);
+            app.setCurrentLanguageCode(language);
             std::ostringstream console;
             DesktopHost host({DemoRoad::kArea, /*launchBrowser=*/false}, console);
             HostActivity::setCurrent(&host);
@@ -390,6 +394,25 @@ TEST(Road, TheNextDayRestartsTheDailyCounters) {
     EXPECT_EQ(morning.defeated, (std::set<std::string>{"a01", "e01"}));
     // A night away fills the stamina.
     EXPECT_EQ(morning.stamina, 100);
+}
+
+// The English texts move no button the road taps: it plays to the same save data.
+TEST(Road, PlaysTheSameInEnglish) {
+    const RoadRun& japanese = RoadRun::get("ja");
+    const RoadRun& english = RoadRun::get("en");
+    ASSERT_EQ(english.status, 0) << english.errors;
+    ASSERT_EQ(english.order, japanese.order);
+    for (const std::string& name : japanese.order) {
+        const Snapshot& ja = japanese.at(name);
+        const Snapshot& en = english.at(name);
+        EXPECT_EQ(en.coins, ja.coins) << name;
+        EXPECT_EQ(en.stamina, ja.stamina) << name;
+        EXPECT_EQ(en.cleanRate, ja.cleanRate) << name;
+        EXPECT_EQ(en.held, ja.held) << name;
+        EXPECT_EQ(en.achievedPrizes, ja.achievedPrizes) << name;
+        EXPECT_EQ(en.fieldObjects, ja.fieldObjects) << name;
+        EXPECT_EQ(en.outboxFiles, ja.outboxFiles) << name;
+    }
 }
 
 }  // namespace

@@ -147,8 +147,12 @@ void title(PictureJob& job) {
     c.useDesignBox(w, h);
     Random random(job.seed());
     c.fillAll(Paint::linear(0, 0, Rgba::hex("5ab8f0"), 0, h, Rgba::hex("d8f2ff")));
-    c.fill(Shape::circle(540, h * 0.1f, 70),
-           Paint::radial(540, h * 0.1f, 70, Rgba::hex("fff6b0"), Rgba::hex("ffd040")));
+    // The desktop's camera view leaves the sun out: it repeats that view sideways, mirrored,
+    // and would show the sun twice side by side.
+    if (job.setting("sun", "yes") == "yes") {
+        c.fill(Shape::circle(540, h * 0.1f, 70),
+               Paint::radial(540, h * 0.1f, 70, Rgba::hex("fff6b0"), Rgba::hex("ffd040")));
+    }
     for (int i = 0; i < 4; ++i) {
         float x = random.uniform(40, 600), y = random.uniform(h * 0.15f, h * 0.35f);
         for (int k = 0; k < 4; ++k)

@@ -31,15 +31,27 @@ const engine::Size kScreen{640, 1136};
 constexpr double kPi = 3.14159265358979;
 
 // The steps a player takes, and how often: mostly taps, flicks and waits.
-enum class Action { TapTarget, TapAnywhere, Flick, Drag, Wait, Gyro, Back, Host, Away, Kill };
+enum class Action {
+    TapTarget,
+    TapAnywhere,
+    Flick,
+    Drag,
+    TwoFingers,
+    Wait,
+    Gyro,
+    Back,
+    Host,
+    Away,
+    Kill
+};
 struct WeightedAction {
     Action action;
     int weight;
 };
 constexpr WeightedAction kActions[] = {
     {Action::TapTarget, 30}, {Action::TapAnywhere, 10}, {Action::Flick, 20}, {Action::Drag, 4},
-    {Action::Wait, 15},      {Action::Gyro, 8},         {Action::Back, 1},   {Action::Host, 4},
-    {Action::Away, 4},       {Action::Kill, 2},
+    {Action::TwoFingers, 2}, {Action::Wait, 15},        {Action::Gyro, 8},   {Action::Back, 1},
+    {Action::Host, 4},       {Action::Away, 4},         {Action::Kill, 2},
 };
 
 std::string number(double value) {
@@ -176,6 +188,10 @@ std::string SoakPlayer::step() {
             line = drag(from, randomPoint(), uniformReal(0.05, 1.0));
             break;
         }
+        case Action::TwoFingers:
+            if (away) return "(in the background)";
+            line = twoFingers();
+            break;
         case Action::Wait: {
             // Mostly a moment, now and then a minute.
             const double seconds = chance(0.1) ? uniformReal(5, 60) : uniformReal(0.1, 5);
@@ -239,6 +255,28 @@ std::string SoakPlayer::drag(const engine::Vec2& from, const engine::Vec2& to, d
     }
     runner.touch(engine::TouchPhase::Ended, to);
     return "drag " + point(from) + " " + point(to) + " " + number(seconds);
+}
+
+std::string SoakPlayer::twoFingers() {
+    // A second finger comes down on a target while the first still rests, and they lift in
+    // either order.
+    engine::HeadlessRunner& runner = *game_->runner;
+    const std::vector<engine::Vec2> targets =
+        SoakTargets::find(engine::Director::getInstance().getRunningScene(), kScreen);
+    const engine::Vec2 first = randomPoint();
+    const engine::Vec2 second = targets.empty()
+                                    ? randomPoint()
+                                    : targets[static_cast<size_t>(uniform(0, targets.size() - 1))];
+    const bool firstLiftsFirst = chance(0.5);
+    runner.touch(engine::TouchPhase::Began, first, 0);
+    runFrames(uniform(0, 5));
+    runner.touch(engine::TouchPhase::Began, second, 1);
+    runFrames(uniform(0, 5));
+    runner.touch(engine::TouchPhase::Ended, firstLiftsFirst ? first : second,
+                 firstLiftsFirst ? 0 : 1);
+    runner.touch(engine::TouchPhase::Ended, firstLiftsFirst ? second : first,
+                 firstLiftsFirst ? 1 : 0);
+    return "touch two fingers " + point(first) + " and " + point(second);
 }
 
 engine::Vec2 SoakPlayer::randomPoint() {

@@ -11,11 +11,11 @@
 #include "engine/base/Vec2.h"
 
 // A random player, seeded, through every scene of the game, headless: taps on what the screen
-// shows and anywhere, flicks and drags, the back key, the gyro, the host's reports, waits, time
-// away, trips to the background and kills between saves (the game in memory is dropped and
-// launched again from what was stored). After every step it checks the player's state, and
-// after every frame that saved, the save (SoakInvariants). The same seed plays the same game,
-// so a finding replays from its seed and step.
+// shows and anywhere, flicks and drags, two fingers at once, the back key, the gyro, the host's
+// reports, waits, time away, trips to the background and kills between saves (the game in memory
+// is dropped and launched again from what was stored). After every step it checks the player's
+// state, and after every frame that saved, the save (SoakInvariants). The same seed plays the
+// same game, so a finding replays from its seed and step.
 class SoakPlayer {
   public:
     // Where the first launch's clock starts: 2026-01-01 00:00 UTC.
@@ -73,6 +73,7 @@ class SoakPlayer {
     std::string tapSomething();
     std::string flick();
     std::string drag(const engine::Vec2& from, const engine::Vec2& to, double seconds);
+    std::string twoFingers();
     std::string hostEvent();
     std::string timeAway();
     // Runs frames, checking each save made during them; stops early at a finding or when the

@@ -1,8 +1,11 @@
 #include "scenes/field/FieldEnemyDetailView.h"
 
+#include <algorithm>
+
 #include "app/GameApp.h"
 #include "data/AppSysUtil.h"
 #include "data/EnemyData.h"
+#include "engine/nodes/Label.h"
 #include "save/FieldObjData.h"
 #include "save/SaveData.h"
 #include "ui/NumberFormat.h"
@@ -35,14 +38,19 @@ void FieldEnemyDetailView::dispEnemyDetail(const FieldObjData* object) {
     removeAllTextLine();
     removeAllInnerImages();
 
-    addTextLine(LocalizedString("FieldEnemyDtlENameHd", ""), kTextColour, engine::Vec2(310, 410),
-                kFontSize, kTextWidth);
-    addTextLine(enemy->localizedName(), kTextColour, engine::Vec2(320, 380), kFontSize, kTextWidth);
+    engine::Label* heading = addTextLine(LocalizedString("FieldEnemyDtlENameHd", ""), kTextColour,
+                                         engine::Vec2(310, 410), kFontSize, kTextWidth);
+    // A heading that wraps (the Japanese one does at this width) moves the lines under it down
+    // by its extra lines, so that it never runs over the enemy's name.
+    const int headingLines = std::max(1, heading->getStringNumLines());
+    const float drop = heading->getContentSize().height / headingLines * (headingLines - 1);
+    addTextLine(enemy->localizedName(), kTextColour, engine::Vec2(320, 380 - drop), kFontSize,
+                kTextWidth);
     addTextLine(NumberFormat::format(LocalizedString("FieldEnemyDtlELevel", ""), {level}),
-                kTextColour, engine::Vec2(310, 330), kFontSize, kTextWidth);
+                kTextColour, engine::Vec2(310, 330 - drop), kFontSize, kTextWidth);
     addTextLine(NumberFormat::format(LocalizedString("FieldEnemyDtlNeedPt", ""),
                                      {AppSysUtil::getEnemyReqPointByCondition(enemy, level)}),
-                kTextColour, engine::Vec2(310, 290), kFontSize, kTextWidth);
+                kTextColour, engine::Vec2(310, 290 - drop), kFontSize, kTextWidth);
     if (!enemy->images.empty()) {
         addImageSprite(enemy->images.front(), engine::Size(240, 240), engine::Vec2(25, 236));
     }

@@ -106,6 +106,37 @@ TEST_F(FieldViewsEnemy, DetailShowsOnlyTheLatestEnemy) {
     EXPECT_EQ(pictures, 1);
 }
 
+// The text lines of the detail dialog, top to bottom, never run into each other: the Japanese
+// heading wraps at the dialog's width and must not cover the enemy's name.
+TEST(FieldViewsEnemyDetail, TheLinesStandApartInEitherLanguage) {
+    for (const char* language : {"ja", "en"}) {
+        FieldViewsWorld world(language);
+        FieldEnemyDetailView* dialog = FieldEnemyDetailView::create();
+        ASSERT_TRUE(dialog->initView());
+        world.field()->addChild(dialog, 14, 14);
+        for (EnemyData* enemy : world.master().enemies) {
+            FieldObjData object;
+            object.gameObject = enemy;
+            object.objLevel = 12;
+            dialog->dispEnemyDetail(&object);
+            std::vector<engine::Rect> lines;
+            for (engine::Node* child : dialog->getChildren()) {
+                if (dynamic_cast<engine::Label*>(child) != nullptr) {
+                    lines.push_back(child->getBoundingBox());
+                }
+            }
+            ASSERT_EQ(lines.size(), 4u);
+            for (size_t i = 1; i < lines.size(); ++i) {
+                EXPECT_LE(lines[i].getMaxY(), lines[i - 1].getMinY())
+                    << language << " " << enemy->serialId << ": line " << i;
+            }
+            // The lowest line stays clear of the buttons.
+            EXPECT_GT(lines.back().getMinY(), dialog->getPanelOrigin().y + 117)
+                << language << " " << enemy->serialId;
+        }
+    }
+}
+
 TEST_F(FieldViewsEnemy, TheDelinquentsStoryIsToldOnlyAtTheFirstLook) {
     FieldObjData police = enemyObject("e01", 1);
     FieldObjData pupil = enemyObject("e02", 1);

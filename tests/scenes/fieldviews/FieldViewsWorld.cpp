@@ -19,11 +19,12 @@ engine::HeadlessRunner::Settings seededRun() {
 
 }  // namespace
 
-FieldViewsWorld::FieldViewsWorld() {
+FieldViewsWorld::FieldViewsWorld(const char* language) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setWritablePath(data.path().string());
     files.setResourceRoot(MOFUTA_TEST_ASSET_DIR);
     runner = std::make_unique<engine::HeadlessRunner>(seededRun());
+    app.setCurrentLanguageCode(language);
     runner->launch(app);
 
     field_ = engine::Scene::create();

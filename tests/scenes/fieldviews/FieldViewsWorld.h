@@ -17,10 +17,11 @@ class SaveData;
 
 // The game launched headless on a seeded, virtual clock, with a bare stand-in for the field
 // scene holding the event player and the waiting overlay at the field's tags. The real master
-// tables are loaded; the save data is the first-run state of a new player.
+// tables are loaded; the save data is the first-run state of a new player. The device speaks
+// `language` ("ja" or "en").
 class FieldViewsWorld {
   public:
-    FieldViewsWorld();
+    explicit FieldViewsWorld(const char* language = "en");
     ~FieldViewsWorld();
 
     MainData& master() { return *app.mainData; }
