@@ -40,7 +40,6 @@ constexpr int kRecoveryItem = 1;
 constexpr int kInvincibleYell = 7;
 constexpr int kRapidFireYell = 8;
 constexpr int kSubEnemyType = 3;
-constexpr int kMaxCleanRate = 1000;
 constexpr int kPlayCountCeiling = 65534;
 constexpr int kCommentLifetime = 8;
 constexpr int kCommentRate = 10;
@@ -280,7 +279,7 @@ void GameScene::pointGet(const std::vector<const EnemyData*>& enemies) {
         auto* header = static_cast<GameHeaderLayer*>(getChildByTag(kHeaderTag));
         header->setCoinNumberWithAction(save.getSyscoinNum());
         if (AreaCleanRateData* area = findCleanArea()) {
-            area->cleanRate = std::clamp(area->cleanRate + points, 0, kMaxCleanRate);
+            area->addCleanRate(points);
             header->setAreaCleanRateWithAction(area->cleanRate);
         }
         save.setDailySubEnemy(save.getDailySubEnemy() + 1);

@@ -25,7 +25,6 @@
 #include "scenes/battle/ResultBgLayer.h"
 #include "scenes/battle/ResultEnemyChangeView.h"
 #include "scenes/field/FieldScene.h"
-#include "ui/AreaCleanRatePanel.h"
 #include "ui/StretchedSprite.h"
 
 namespace {
@@ -115,8 +114,7 @@ void ResultScene::pointGet(const std::vector<const EnemyData*>& enemies, int fir
     }
     save.addSyscoinNum(rewardCoins);
     AreaCleanRateData* area = save.getAreaCleanRateDataByAreaName(stageData->areaName);
-    area->cleanRate =
-        std::clamp(area->cleanRate + rewardCleanPoints, 0, AreaCleanRatePanel::kCompleteRate);
+    area->addCleanRate(rewardCleanPoints);
 }
 
 std::string ResultScene::drawDropItem(const EnemyData* enemy) {
