@@ -2,27 +2,18 @@
 
 #include <SDL.h>
 
-#include <memory>
-
 #include "host/DesktopHost.h"
 #include "host/DesktopWindow.h"
 #include "host/SessionRecorder.h"
 
 void DesktopControls::attach(DesktopWindow& window, DesktopHost& host, SessionRecorder* recorder) {
-    // Held keys repeat their presses: only a change of what is held is a new input.
-    struct Held {
-        bool left = false;
-        bool right = false;
-    };
-    auto held = std::make_shared<Held>();
-    window.addKeyCallback([&host, recorder, held](const SDL_KeyboardEvent& key) {
+    window.addKeyCallback([&host, recorder](const SDL_KeyboardEvent& key) {
         SDL_Keycode code = key.keysym.sym;
         if (code != SDLK_LEFT && code != SDLK_RIGHT) return false;
         bool left = code == SDLK_LEFT;
         bool down = key.type == SDL_KEYDOWN;
-        bool& state = left ? held->left : held->right;
-        if (state == down) return true;
-        state = down;
+        // Held keys repeat their presses: only a change of what is held is a new input.
+        if ((left ? host.isTurningLeft() : host.isTurningRight()) == down) return true;
         if (recorder != nullptr) {
             recorder->onHostCommand({"turn", left ? "left" : "right", down ? "on" : "off"});
         }

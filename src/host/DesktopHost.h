@@ -76,8 +76,11 @@ class DesktopHost : public HostActivity {
     // game controller's stick (a share of the keys' rate, -1 right to 1 left) and gyro ---
     void setTurningLeft(bool held) { turningLeft_ = held; }
     void setTurningRight(bool held) { turningRight_ = held; }
+    bool isTurningLeft() const { return turningLeft_; }
+    bool isTurningRight() const { return turningRight_; }
     void turnByWheel(float notches);
     void setStickTurn(float share);
+    float stickTurn() const { return stickTurn_; }
     // Turns the heading by `radians` (positive: left).
     void turnBy(float radians);
     // The heading back to where the session started.

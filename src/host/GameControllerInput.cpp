@@ -210,8 +210,7 @@ void GameControllerInput::onTrigger(float share) {
 // Pushing the stick right turns right: the heading falls.
 void GameControllerInput::turnWithStick(float stickX) {
     float share = -std::round(stickX / kStickTurnStep) * kStickTurnStep;
-    if (share == stickTurn_) return;
-    stickTurn_ = share;
+    if (share == host_.stickTurn()) return;
     record({"turn", "stick", SessionRecorder::formatNumber(share)});
     host_.setStickTurn(share);
 }

@@ -85,7 +85,6 @@ class GameControllerInput {
     Uint64 lastGyroMicroseconds_ = 0;
     // Radians the gyro turned since the last frame.
     float gyroTurn_ = 0;
-    float stickTurn_ = 0;
     engine::Vec2 leftStick_;
     engine::Vec2 pointer_;
     bool touching_ = false;
