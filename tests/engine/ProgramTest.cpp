@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "host/GameProgram.h"
 
 namespace {
 
@@ -15,18 +15,12 @@ struct ProgramRun {
     std::string output;  // stdout and stderr together
 };
 
-// Runs the built game program with `arguments`, after `environment` (a prefix for the shell
-// such as "env -u DISPLAY").
+// Runs the built game program with `arguments`, with `environment` given to env(1) (such as
+// "-u DISPLAY").
 ProgramRun runProgram(const std::string& arguments, const std::string& environment = "") {
-    std::string program = std::string(MOFUTA_BINARY_DIR) + "/mofuta";
-    EXPECT_TRUE(fs::exists(program)) << program << " is not built";
+    EXPECT_TRUE(fs::exists(std::string(MOFUTA_BINARY_DIR) + "/mofuta")) << "mofuta is not built";
     ProgramRun run;
-    FILE* pipe = popen((environment + " " + program + " " + arguments + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.status = runGameProgram(arguments, run.output, environment);
     return run;
 }
 
@@ -86,7 +80,7 @@ TEST_F(EngineProgramTest, MissingScriptAndBadOptionsExitTwoHelpExitsZero) {
 
 TEST_F(EngineProgramTest, WithoutADisplayTheWindowSaysSoInOneLineAndExitsOne) {
     ProgramRun run = runProgram("--data-dir " + (dir_ / "data").string(),
-                                "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "
+                                "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "
                                 "-u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output,

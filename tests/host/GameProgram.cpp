@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 int runGameProgram(const std::string& arguments, std::string& output,
                    const std::string& environment) {
@@ -14,4 +16,13 @@ int runGameProgram(const std::string& arguments, std::string& output,
     while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
     const int raw = pclose(pipe);
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+std::string sourceScriptWithoutScreenshots(const std::string& sourceScript) {
+    std::ifstream in(std::string(MOFUTA_SOURCE_DIR) + "/" + sourceScript);
+    std::ostringstream kept;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("screenshot", 0) != 0) kept << line << "\n";
+    }
+    return kept.str();
 }

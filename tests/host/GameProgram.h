@@ -7,3 +7,7 @@
 // `output`. Answers its exit status, -1 when it did not exit normally.
 int runGameProgram(const std::string& arguments, std::string& output,
                    const std::string& environment = "");
+
+// The text of a script of the source tree (such as "docs/battle.txt") without its screenshot
+// lines, which would write the README's pictures.
+std::string sourceScriptWithoutScreenshots(const std::string& sourceScript);

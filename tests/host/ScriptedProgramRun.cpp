@@ -22,12 +22,12 @@ int ScriptedProgramRun::run(const std::string& script, std::string& output) cons
 std::string ScriptedProgramRun::copyScript(const std::string& sourceScript, const std::string& name,
                                            const std::string& stopAt,
                                            const std::string& ending) const {
-    std::ifstream in(std::string(MOFUTA_SOURCE_DIR) + "/" + sourceScript);
+    std::istringstream in(sourceScriptWithoutScreenshots(sourceScript));
     const std::string copy = dir_.file(name);
     std::ofstream out(copy);
     for (std::string line; std::getline(in, line);) {
         if (!stopAt.empty() && line == stopAt) break;
-        if (line.rfind("screenshot", 0) != 0) out << line << "\n";
+        out << line << "\n";
     }
     out << ending;
     return copy;

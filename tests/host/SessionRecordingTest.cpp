@@ -147,16 +147,8 @@ TEST(SessionRecorder, NumbersAndWordsReadBackAsTheSameValues) {
 // document and the same frame, byte for byte.
 TEST(SessionRecording, AHeadlessSessionReplaysToTheSameSaveAndTheSameFrame) {
     ScratchDirectory dir;
-    std::string session =
-        readFile(std::string(MOFUTA_SOURCE_DIR) + "/docs/maingame.txt");  // the README's road
-    std::string withoutPictures;
-    {
-        std::istringstream lines(session);
-        std::string line;
-        while (std::getline(lines, line)) {
-            if (line.rfind("screenshot", 0) != 0) withoutPictures += line + "\n";
-        }
-    }
+    // The README's road, without the pictures it writes.
+    const std::string withoutPictures = sourceScriptWithoutScreenshots("docs/maingame.txt");
     const std::string script = dir.file("session.txt");
     std::ofstream(script) << withoutPictures << "gyro 0 0 1.25\nwait 0.5\nbackground\n"
                           << "clock +777\nforeground\nwait 2\nscreenshot " << dir.file("a.png")

@@ -1,17 +1,15 @@
 // The README's two battle runs through the program itself, checked in the save they leave.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "data/MainData.h"
 #include "data/ObjectLoader.h"
 #include "engine/platform/FileUtils.h"
+#include "host/GameProgram.h"
 #include "host/ScratchDirectory.h"
 #include "save/AreaCleanRateData.h"
 #include "save/FieldObjData.h"
@@ -28,28 +26,15 @@ std::string docsFile(const std::string& name) {
 
 // The script of docs/`name` without its screenshots, written into `dir`.
 std::string scriptWithoutPictures(const std::string& name, ScratchDirectory& dir) {
-    std::ifstream in(docsFile(name));
-    std::ostringstream kept;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("screenshot", 0) != 0) kept << line << "\n";
-    }
     const std::string path = dir.file(name);
-    std::ofstream(path) << kept.str();
+    std::ofstream(path) << sourceScriptWithoutScreenshots("docs/" + name);
     return path;
 }
 
 int runScript(const std::string& scriptPath, const std::string& dataDir, std::string& output) {
-    const std::string command = std::string(MOFUTA_BINARY_DIR) +
-                                "/mofuta --headless --seed 7 --start-time 1767225600 --area " +
-                                kArea + " --data-dir " + dataDir + " --script " + scriptPath +
-                                " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    const int raw = pclose(pipe);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return runGameProgram(std::string("--headless --seed 7 --start-time 1767225600 --area ") +
+                              kArea + " --data-dir " + dataDir + " --script " + scriptPath,
+                          output);
 }
 
 class BattleScriptedRun : public ::testing::Test {

@@ -1,9 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,6 +12,7 @@
 #include "data/ObjectLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "host/BuildSettings.h"
+#include "host/GameProgram.h"
 #include "host/ScratchDirectory.h"
 #include "save/AreaCleanRateData.h"
 #include "save/SaveData.h"
@@ -35,24 +34,13 @@ std::string readAll(const fs::path& path) {
 
 // The README's script without its screenshots, which go to the source tree.
 std::string scriptWithoutScreenshots() {
-    std::stringstream kept;
-    std::istringstream lines(readAll(docsDir() / "collection.txt"));
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("screenshot", 0) != 0) kept << line << "\n";
-    }
-    return kept.str();
+    return sourceScriptWithoutScreenshots("docs/collection.txt");
 }
 
 int runProgram(const std::string& scriptPath, const std::string& dataDir, std::string& output) {
-    const std::string command = std::string(MOFUTA_BINARY_DIR) +
-                                "/mofuta --headless --lang ja --seed 7 --start-time 1767225600" +
-                                " --data-dir " + dataDir + " --script " + scriptPath + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    const int raw = pclose(pipe);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return runGameProgram("--headless --lang ja --seed 7 --start-time 1767225600 --data-dir " +
+                              dataDir + " --script " + scriptPath,
+                          output);
 }
 
 // Whether the file is a JPEG picture of the whole design screen that is not one flat colour.
