@@ -1,7 +1,6 @@
 // The README's two battle runs through the program itself, checked in the save they leave.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
