@@ -1,16 +1,9 @@
 #include "engine/network/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <cmath>
 #include <condition_variable>
-#include <map>
-#include <memory>
 #include <mutex>
-#include <optional>
 
 #include "engine/core/Director.h"
 
@@ -28,25 +21,6 @@ bool hasWebScheme(const std::string& url) {
     };
     return startsWith("http://") || startsWith("https://");
 }
-
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct CurlHandleDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-struct HeaderListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-
-using Clock = std::chrono::steady_clock;
-
-// How often the worker looks at the read time-outs while transfers run, and how long it
-// sleeps when none runs (a new request or shutdown wakes it at once).
-constexpr int kPollMilliseconds = 50;
-constexpr int kIdlePollMilliseconds = 1000;
 
 // Transfers of every client between send() and the hand-over of their completion. Never
 // destroyed: clients living in static storage still count down at exit.
@@ -66,143 +40,7 @@ void countInFlight(int change) {
     if (counter.count == 0) counter.idle.notify_all();
 }
 
-// Bytes moved so far in either direction, headers included.
-curl_off_t bytesMoved(CURL* curl) {
-    curl_off_t down = 0, up = 0;
-    long headers = 0;
-    curl_easy_getinfo(curl, CURLINFO_SIZE_DOWNLOAD_T, &down);
-    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &up);
-    curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &headers);
-    return down + up + headers;
-}
-
 }  // namespace
-
-// One request on its way through the worker's multi handle: the easy handle with what its
-// callbacks fill, and the watch on its read time-out.
-class HttpClient::Transfer {
-  public:
-    Transfer(CURLM* multi, Job job) : multi_(multi), job_(std::move(job)) {}
-    ~Transfer() {
-        if (added_) curl_multi_remove_handle(multi_, handle_.get());
-    }
-    Transfer(const Transfer&) = delete;
-    Transfer& operator=(const Transfer&) = delete;
-
-    // Sets the transfer up and adds it to the multi handle; false when libcurl could not.
-    bool start();
-    CURL* handle() const { return handle_.get(); }
-    // libcurl has no read time-out of its own (its low-speed check averages over seconds), so
-    // the worker watches for silence itself. These are real seconds on a steady clock: network
-    // waits do not follow the game's (possibly virtual) clock. The read clock starts once
-    // connected (TLS handshake included: that is the connect time-out's), when the request is
-    // about to go out.
-    bool hasReadTimedOut(Clock::time_point now);
-
-    // The response of a transfer that libcurl ended with `result`.
-    HttpResponse finished(CURLcode result);
-    HttpResponse failed(std::string errorText) const;
-    Completion takeCompletion() { return std::move(job_.completion); }
-    const HttpRequest& request() const { return job_.request; }
-
-  private:
-    // libcurl's body callback; `context` is the transfer.
-    static size_t receiveBody(char* data, size_t size, size_t count, void* context);
-
-    CURLM* multi_;
-    Job job_;
-    std::unique_ptr<CURL, CurlHandleDeleter> handle_;
-    std::unique_ptr<curl_slist, HeaderListDeleter> headers_;
-    bool added_ = false;
-    std::string body_;
-    bool tooLarge_ = false;
-    char errorBuffer_[CURL_ERROR_SIZE] = {};
-    std::optional<Clock::time_point> lastActivity_;
-    curl_off_t lastBytes_ = -1;
-};
-
-size_t HttpClient::Transfer::receiveBody(char* data, size_t size, size_t count, void* context) {
-    auto* transfer = static_cast<Transfer*>(context);
-    size_t bytes = size * count;
-    if (transfer->body_.size() + bytes > transfer->job_.maxResponseBytes) {
-        transfer->tooLarge_ = true;
-        return 0;  // aborts the transfer
-    }
-    transfer->body_.append(data, bytes);
-    return bytes;
-}
-
-bool HttpClient::Transfer::start() {
-    handle_.reset(curl_easy_init());
-    if (!handle_ || multi_ == nullptr) return false;
-    CURL* curl = handle_.get();
-    const HttpRequest& request = job_.request;
-    for (const std::string& line : request.headers) {
-        headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
-    }
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "mofuta/" MOFUTA_VERSION_NAME);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer_);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers_.get());
-    if (request.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(request.body.size()));
-    } else {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    }
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(std::ceil(*request.connectTimeoutSeconds * 1000)));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(job_.maxResponseBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receiveBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    added_ = curl_multi_add_handle(multi_, curl) == CURLM_OK;
-    return added_;
-}
-
-bool HttpClient::Transfer::hasReadTimedOut(Clock::time_point now) {
-    curl_off_t connected = 0;
-    curl_easy_getinfo(handle_.get(), CURLINFO_PRETRANSFER_TIME_T, &connected);
-    if (connected <= 0) return false;
-    curl_off_t bytes = bytesMoved(handle_.get());
-    if (bytes != lastBytes_ || !lastActivity_) {
-        lastBytes_ = bytes;
-        lastActivity_ = now;
-        return false;
-    }
-    return now - *lastActivity_ > std::chrono::duration<double>(*job_.request.readTimeoutSeconds);
-}
-
-HttpResponse HttpClient::Transfer::failed(std::string errorText) const {
-    HttpResponse response;
-    response.tag = job_.request.tag;
-    response.errorText = std::move(errorText);
-    if (handle_) curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &response.statusCode);
-    return response;
-}
-
-HttpResponse HttpClient::Transfer::finished(CURLcode result) {
-    HttpResponse response = failed("");
-    if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
-        response.errorText =
-            "response larger than " + std::to_string(job_.maxResponseBytes) + " bytes";
-    } else if (result != CURLE_OK) {
-        response.errorText = errorBuffer_[0] != '\0' ? errorBuffer_ : curl_easy_strerror(result);
-    } else if (response.statusCode < 200 || response.statusCode > 299) {
-        response.errorText = "HTTP status " + std::to_string(response.statusCode);
-        response.body = std::move(body_);
-    } else {
-        response.succeeded = true;
-        response.body = std::move(body_);
-    }
-    return response;
-}
 
 HttpClient& HttpClient::getInstance() {
     static HttpClient client;
@@ -216,24 +54,12 @@ HttpClient::HttpClient()
           director->performInMainThread(std::move(task));
       }) {}
 
-HttpClient::HttpClient(MainThreadDispatch dispatch) : dispatch_(std::move(dispatch)) {
-    initialiseCurlOnce();
-    multi_ = curl_multi_init();
-    worker_ = std::thread([this] { runWorker(); });
-}
+HttpClient::HttpClient(MainThreadDispatch dispatch)
+    : dispatch_(std::move(dispatch)), transfers_(HttpTransfers::create()) {}
 
 HttpClient::~HttpClient() {
-    size_t dropped = 0;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-        dropped = jobs_.size();
-        jobs_.clear();
-    }
-    countInFlight(-static_cast<int>(dropped));
-    if (multi_ != nullptr) curl_multi_wakeup(static_cast<CURLM*>(multi_));
-    worker_.join();
-    if (multi_ != nullptr) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    stopping_ = true;
+    transfers_.reset();
 }
 
 void HttpClient::send(HttpRequest request, Completion completion) {
@@ -247,11 +73,13 @@ void HttpClient::send(HttpRequest request, Completion completion) {
         return;
     }
     countInFlight(+1);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(Job{std::move(request), std::move(completion), maxResponseBytes_});
-    }
-    if (multi_ != nullptr) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    // Handed over unless the client is stopping: a transfer cut short by shutdown reports to
+    // no one. It stays counted until its completion waits in the main thread's queue.
+    auto finished = [this, completion = std::move(completion)](HttpResponse response) mutable {
+        if (!stopping_) complete(std::move(completion), std::move(response));
+        countInFlight(-1);
+    };
+    transfers_->start({std::move(request), maxResponseBytes_, std::move(finished)});
 }
 
 int HttpClient::transfersInFlight() {
@@ -270,58 +98,6 @@ void HttpClient::complete(Completion completion, HttpResponse response) {
     dispatch_([completion = std::move(completion), response = std::move(response)] {
         if (completion) completion(response);
     });
-}
-
-std::deque<HttpClient::Job> HttpClient::takeJobs() {
-    std::deque<Job> taken;
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!stopping_) taken.swap(jobs_);
-    return taken;
-}
-
-void HttpClient::runWorker() {
-    auto* multi = static_cast<CURLM*>(multi_);
-    std::map<CURL*, std::unique_ptr<Transfer>> running;
-    // Hands the outcome over unless the client is stopping: a transfer cut short by shutdown
-    // reports to no one.
-    auto finish = [this](Transfer& transfer, HttpResponse response) {
-        if (!stopping_) complete(transfer.takeCompletion(), std::move(response));
-        countInFlight(-1);
-    };
-    while (!stopping_) {
-        for (Job& job : takeJobs()) {
-            auto transfer = std::make_unique<Transfer>(multi, std::move(job));
-            if (!transfer->start()) {
-                finish(*transfer, transfer->failed("could not start a transfer"));
-                continue;
-            }
-            CURL* handle = transfer->handle();
-            running.emplace(handle, std::move(transfer));
-        }
-        int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            auto done = running.find(message->easy_handle);
-            if (message->msg != CURLMSG_DONE || done == running.end()) continue;
-            finish(*done->second, done->second->finished(message->data.result));
-            running.erase(done);
-        }
-        const Clock::time_point now = Clock::now();
-        for (auto it = running.begin(); it != running.end();) {
-            Transfer& transfer = *it->second;
-            if (transfer.hasReadTimedOut(now)) {
-                const double seconds = *transfer.request().readTimeoutSeconds;
-                finish(transfer, transfer.failed("no data for " + std::to_string(seconds) + " s"));
-                it = running.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        curl_multi_poll(multi, nullptr, 0,
-                        running.empty() ? kIdlePollMilliseconds : kPollMilliseconds, nullptr);
-    }
-    countInFlight(-static_cast<int>(running.size()));
 }
 
 }  // namespace engine

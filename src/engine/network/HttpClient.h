@@ -2,21 +2,20 @@
 
 #include <atomic>
 #include <cstddef>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
+#include <memory>
 
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
+#include "engine/network/HttpTransfers.h"
 
 namespace engine {
 
-// Performs HTTP and HTTPS transfers (certificates checked), several at once, on its own worker
-// thread and hands every completion to the main thread, where the frame loop runs it; a slow
-// transfer holds up no other. Addresses that are not http or https fail at once, without
-// touching the network. A response body above the size cap fails rather than filling memory.
-// Destroying the client stops the transfers in progress; their completions and those of
+// Performs HTTP and HTTPS transfers (certificates checked), several at once, away from the main
+// thread (see HttpTransfers) and hands every completion to the main thread, where the frame loop
+// runs it; a slow transfer holds up no other. Addresses that are not http or https fail at once,
+// without touching the network. A response body above the size cap fails rather than filling
+// memory. Destroying the client stops the transfers in progress; their completions and those of
 // requests still waiting are dropped.
 class HttpClient {
   public:
@@ -51,34 +50,20 @@ class HttpClient {
     static int transfersInFlight();
     // Blocks until transfersInFlight() is 0: every transfer sent so far has completed or
     // timed out, and its completion waits in the main thread's queue. Each transfer ends
-    // within its own time-outs, so this waits no longer than those.
+    // within its own time-outs, so this waits no longer than those. Only where transfers run
+    // on a thread of their own: a page's transfers end between its frames instead.
     static void waitForTransfersInFlight();
 
   private:
-    struct Job {
-        HttpRequest request;
-        Completion completion;
-        size_t maxResponseBytes;
-    };
-    class Transfer;
-
-    void runWorker();
-    // Jobs queued since the last call, or nothing when the client is stopping.
-    std::deque<Job> takeJobs();
     void complete(Completion completion, HttpResponse response);
 
     MainThreadDispatch dispatch_;
     double connectTimeoutSeconds_ = kDefaultTimeoutSeconds;
     double readTimeoutSeconds_ = kDefaultTimeoutSeconds;
     size_t maxResponseBytes_ = kDefaultMaxResponseBytes;
-
-    // The worker's libcurl multi handle; made before the worker starts so that send() can
-    // wake it.
-    void* multi_ = nullptr;
-    std::mutex mutex_;
-    std::deque<Job> jobs_;
+    // Set before the transfers are destroyed: what they cut short reports to no one.
     std::atomic<bool> stopping_ = false;
-    std::thread worker_;
+    std::unique_ptr<HttpTransfers> transfers_;
 };
 
 }  // namespace engine
