@@ -1,12 +1,52 @@
 #include "util/DuvUtils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include "engine/core/WallClock.h"
+
+namespace {
+
+struct CivilDate {
+    int64_t year;
+    int month;
+    int day;
+};
+
+// The proleptic Gregorian date of a day counted from 1970-01-01 (Howard Hinnant's
+// civil_from_days), in 64-bit arithmetic.
+CivilDate civilFromDays(int64_t days) {
+    days += 719468;
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const int64_t dayOfEra = days - era * 146097;
+    const int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    const int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+// The local zone's offset from UTC in seconds at `epochSeconds`. time_t is 32 bits on some
+// platforms (the browser's): past its range the offset of its nearest moment is taken, and the
+// date itself is never computed through time_t.
+int64_t localOffsetSeconds(int64_t epochSeconds) {
+    constexpr int64_t kLow = INT32_MIN;
+    constexpr int64_t kHigh = INT32_MAX;
+    const std::time_t time = static_cast<std::time_t>(
+        sizeof(std::time_t) >= 8 ? epochSeconds : std::clamp(epochSeconds, kLow, kHigh));
+    std::tm local{};
+    if (localtime_r(&time, &local) == nullptr) return 0;
+    return local.tm_gmtoff;
+}
+
+}  // namespace
 
 bool DuvUtils::between(int low, int value, int high) {
     return low <= value && value <= high;
@@ -33,10 +73,11 @@ std::string DuvUtils::getFormattedDate(int year, int month, int day) {
 }
 
 std::string DuvUtils::getFormattedDate(int64_t epochSeconds) {
-    const std::time_t time = static_cast<std::time_t>(epochSeconds);
-    std::tm local{};
-    localtime_r(&time, &local);
-    return getFormattedDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    constexpr int64_t kSecondsPerDay = 86400;
+    const int64_t local = epochSeconds + localOffsetSeconds(epochSeconds);
+    const int64_t days = local / kSecondsPerDay - (local % kSecondsPerDay < 0 ? 1 : 0);
+    const CivilDate date = civilFromDays(days);
+    return getFormattedDate(static_cast<int>(date.year), date.month, date.day);
 }
 
 std::string DuvUtils::getFormattedDate() {
