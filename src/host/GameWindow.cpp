@@ -1,0 +1,285 @@
+#include "host/GameWindow.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/WallClock.h"
+#include "engine/headless/SessionObserver.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/View.h"
+
+namespace {
+
+// The mouse's touch; the fingers of a touch screen take the ids after it.
+constexpr int kMouseTouchId = 0;
+
+}  // namespace
+
+GameWindow::GameWindow() = default;
+
+GameWindow::~GameWindow() {
+    renderer_.reset();
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool GameWindow::attach(SDL_Window* window, engine::WindowRendering rendering, std::string& error) {
+    window_ = window;
+    renderer_ = engine::SdlRenderer::createForWindow(window_, rendering, renderingNote_, error);
+    if (renderer_ == nullptr) {
+        error = "cannot draw in the window: " + error;
+        return false;
+    }
+    // Making the renderer may have hidden and shown the window again (SDL recreates it for
+    // OpenGL): that is no trip to the background.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    return true;
+}
+
+void GameWindow::useFrameClock(double startSeconds, bool countTimeAway) {
+    frameClock_ = true;
+    countTimeAway_ = countTimeAway;
+    engine::WallClock::getInstance().useVirtual(startSeconds);
+}
+
+bool GameWindow::launch(engine::Application& app) {
+    engine::Director& director = engine::Director::getInstance();
+    engine::Size frame(static_cast<float>(renderer_->getTargetWidth()),
+                       static_cast<float>(renderer_->getTargetHeight()));
+    if (director.getView() == nullptr) {
+        director.setView(std::make_unique<engine::View>("mofuta", frame));
+    }
+    std::string audioError;
+    if (auto device = engine::SdlMixerAudioBackend::open(audioError)) {
+        engine::AudioEngine::getInstance().setBackend(std::move(device));
+    }
+    app.initGLContextAttrs();
+    if (!app.applicationDidFinishLaunching()) return false;
+    director.setRenderer(renderer_.get());
+    return true;
+}
+
+void GameWindow::stop(engine::Application& app) {
+    engine::Director& director = engine::Director::getInstance();
+    director.setRenderer(nullptr);
+    if (!director.isEnded()) enterBackground(app);
+    engine::AudioEngine::getInstance().setBackend(nullptr);
+}
+
+void GameWindow::runGameFrame(double dt, bool shown) {
+    if (shown) {
+        drawFrame(dt);
+    } else {
+        stepFrameUnseen(dt);
+    }
+}
+
+void GameWindow::stepFrameUnseen(double dt) {
+    for (auto& callback : frameCallbacks_) callback(dt);
+    if (frameClock_) engine::WallClock::getInstance().advanceFrame();
+    engine::Director::getInstance().stepFrame(dt);
+    if (observer_ != nullptr) observer_->onFrame();
+}
+
+void GameWindow::drawFrame(double dt) {
+    engine::Director& director = engine::Director::getInstance();
+    // What frame callbacks send comes between two frames, before the clock moves on, as a
+    // script's lines do between its waits.
+    for (auto& callback : frameCallbacks_) callback(dt);
+    if (frameClock_) engine::WallClock::getInstance().advanceFrame();
+    renderer_->fitToView(*director.getView());
+    renderer_->clear(engine::Color4B(0, 0, 0, 255));
+    for (auto& drawer : underlayDrawers_) drawer(*renderer_);
+    director.stepFrame(dt);
+    if (!director.isAnimating()) director.drawScene(*renderer_);
+    for (auto& drawer : overlayDrawers_) drawer(*renderer_);
+    renderer_->present();
+    if (observer_ != nullptr) observer_->onFrame();
+}
+
+bool GameWindow::handlePendingEvents(engine::Application& app) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!handleEvent(event, app)) return false;
+    }
+    return true;
+}
+
+bool GameWindow::handleEvent(const SDL_Event& event, engine::Application& app) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window, app);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            // A touch screen's fingers come as fingers; SDL's mouse copy of them is dropped.
+            if (!inBackground_ && playerInput_ && event.button.which != SDL_TOUCH_MOUSEID) {
+                handleMouse(event);
+            }
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (!inBackground_ && playerInput_) handleFinger(event.tfinger);
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            // Without the player's input, Escape still closes the window.
+            if (!playerInput_) return event.key.keysym.sym != SDLK_ESCAPE;
+            if (!inBackground_) handleKey(event.key);
+            return true;
+        case SDL_MOUSEWHEEL:
+            if (!inBackground_ && playerInput_) {
+                for (auto& callback : wheelCallbacks_) callback(event.wheel);
+                handleWheel(event.wheel);
+            }
+            return true;
+        default:
+            if (!inBackground_) {
+                for (auto& callback : eventCallbacks_) callback(event);
+            }
+            return true;
+    }
+}
+
+void GameWindow::handleWindowEvent(const SDL_WindowEvent& event, engine::Application& app) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            engine::Director::getInstance().getView()->setFrameSize(
+                {static_cast<float>(renderer_->getTargetWidth()),
+                 static_cast<float>(renderer_->getTargetHeight())});
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            onDisplayChanged();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            enterBackground(app);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            // Shown again while still minimised is not back yet: the restore follows.
+            if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0) {
+                enterForeground(app);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+engine::Vec2 GameWindow::designPointOfWindow(int x, int y) const {
+    // The window's coordinates are its own points; the view's frame is the renderer's pixels,
+    // more of them on a high-density screen.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const float scaleX = width > 0 ? renderer_->getTargetWidth() / static_cast<float>(width) : 1;
+    const float scaleY = height > 0 ? renderer_->getTargetHeight() / static_cast<float>(height) : 1;
+    return engine::Director::getInstance().getView()->frameToDesign(
+        {static_cast<float>(x) * scaleX, static_cast<float>(y) * scaleY});
+}
+
+void GameWindow::handleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        sendTouch(engine::TouchPhase::Began, designPointOfWindow(event.button.x, event.button.y));
+    } else if (event.type == SDL_MOUSEMOTION && fingerDown_) {
+        sendTouch(engine::TouchPhase::Moved, designPointOfWindow(event.motion.x, event.motion.y));
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT &&
+               fingerDown_) {
+        sendTouch(engine::TouchPhase::Ended, designPointOfWindow(event.button.x, event.button.y));
+    }
+}
+
+void GameWindow::handleFinger(const SDL_TouchFingerEvent& finger) {
+    auto known = fingers_.find(finger.fingerId);
+    if (finger.type == SDL_FINGERDOWN) {
+        if (known != fingers_.end()) return;
+        int id = kMouseTouchId + 1;
+        for (const auto& [sdlId, gameId] : fingers_) id = std::max(id, gameId + 1);
+        known = fingers_.emplace(finger.fingerId, id).first;
+    } else if (known == fingers_.end()) {
+        return;
+    }
+    const engine::Vec2 point = engine::Director::getInstance().getView()->frameToDesign(
+        {finger.x * renderer_->getTargetWidth(), finger.y * renderer_->getTargetHeight()});
+    const engine::TouchPhase phase = finger.type == SDL_FINGERDOWN ? engine::TouchPhase::Began
+                                     : finger.type == SDL_FINGERUP ? engine::TouchPhase::Ended
+                                                                   : engine::TouchPhase::Moved;
+    const int touchId = known->second;
+    if (phase == engine::TouchPhase::Ended) fingers_.erase(known);
+    if (observer_ != nullptr) observer_->onTouch(phase, point);
+    engine::Director::getInstance().getEventDispatcher().handleTouch(phase, touchId, point);
+}
+
+void GameWindow::cancelTouches() {
+    if (fingerDown_) sendTouch(engine::TouchPhase::Cancelled, engine::Vec2());
+    for (const auto& [sdlId, touchId] : fingers_) {
+        engine::Director::getInstance().getEventDispatcher().handleTouch(
+            engine::TouchPhase::Cancelled, touchId, engine::Vec2());
+    }
+    fingers_.clear();
+}
+
+void GameWindow::handleWheel(const SDL_MouseWheelEvent& wheel) {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    const float notches =
+        static_cast<float>(wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y);
+    const engine::Vec2 point = designPointOfWindow(x, y);
+    if (observer_ != nullptr) observer_->onScroll(point, notches);
+    engine::Director::getInstance().getEventDispatcher().handleScroll(point, notches);
+}
+
+void GameWindow::sendTouch(engine::TouchPhase phase, const engine::Vec2& point) {
+    fingerDown_ = phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved;
+    if (observer_ != nullptr) observer_->onTouch(phase, point);
+    engine::Director::getInstance().getEventDispatcher().handleTouch(phase, kMouseTouchId, point);
+}
+
+void GameWindow::handleKey(const SDL_KeyboardEvent& key) {
+    for (auto& callback : keyCallbacks_) {
+        if (callback(key)) return;
+    }
+    SDL_Keycode code = key.keysym.sym;
+    if (key.type == SDL_KEYDOWN && key.repeat == 0 &&
+        (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK)) {
+        sendBackKey();
+    }
+}
+
+void GameWindow::sendBackKey() {
+    if (observer_ != nullptr) observer_->onBackKey();
+    engine::Director::getInstance().getEventDispatcher().handleKey(engine::KeyCode::Back);
+}
+
+void GameWindow::enterBackground(engine::Application& app) {
+    if (inBackground_) return;
+    inBackground_ = true;
+    backgroundSince_ = std::chrono::steady_clock::now();
+    cancelTouches();
+    if (observer_ != nullptr) observer_->onBackground();
+    app.applicationDidEnterBackground();
+}
+
+void GameWindow::enterForeground(engine::Application& app) {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    if (frameClock_ && countTimeAway_) {
+        double away =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - backgroundSince_)
+                .count();
+        if (observer_ != nullptr) observer_->onClockMoved(away);
+        engine::WallClock::getInstance().advance(away);
+    }
+    if (observer_ != nullptr) observer_->onForeground();
+    app.applicationWillEnterForeground();
+}
