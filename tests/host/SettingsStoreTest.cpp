@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
@@ -169,4 +170,25 @@ TEST(HostSettingsStore, SharedStoreFollowsTheWritableDirectory) {
     files.setWritablePath(first.path().string());
     EXPECT_EQ(SettingsStore::getInstance().getStringForKey("savedata"), "in first");
     files.setWritablePath("");  // back to the default
+}
+
+TEST(HostSettingsStore, AWriteThatDidNotLastFailsWithItsReasonUntilOneLasts) {
+    ScratchDirectory dir;
+    const std::string path = dir.file("settings.json");
+    std::string notLasting = "the browser's storage is full";
+    std::vector<std::string> told;
+    SettingsStore::setWriteListener([&](const std::string& written) {
+        told.push_back(written);
+        return notLasting;
+    });
+    SettingsStore store(path);
+    EXPECT_FALSE(store.setStringForKey("savedata", "1"));
+    EXPECT_EQ(store.getLastWriteError(), "the browser's storage is full");
+    EXPECT_EQ(store.getStringForKey("savedata"), "1");  // kept in memory for the next try
+    notLasting.clear();
+    EXPECT_TRUE(store.setStringForKey("savedata", "2"));
+    EXPECT_EQ(store.getLastWriteError(), "");
+    SettingsStore::setWriteListener(nullptr);
+    EXPECT_EQ(told, (std::vector<std::string>{path, path}));
+    EXPECT_EQ(SettingsStore(path).getStringForKey("savedata"), "2");
 }

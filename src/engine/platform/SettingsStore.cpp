@@ -80,6 +80,19 @@ std::string serialiseStore(const std::map<std::string, std::string>& values) {
 
 }  // namespace
 
+namespace {
+
+SettingsStore::WriteListener& writeListener() {
+    static SettingsStore::WriteListener listener;
+    return listener;
+}
+
+}  // namespace
+
+void SettingsStore::setWriteListener(WriteListener listener) {
+    writeListener() = std::move(listener);
+}
+
 SettingsStore& SettingsStore::getInstance() {
     static std::unique_ptr<SettingsStore> store;
     std::string path = FileUtils::getInstance().getWritablePath() + kStoreFileName;
@@ -164,8 +177,8 @@ bool SettingsStore::writeFile() {
         return false;
     }
     syncDirectory(fs::path(filePath_).parent_path());
-    lastWriteError_.clear();
-    return true;
+    lastWriteError_ = writeListener() ? writeListener()(filePath_) : std::string();
+    return lastWriteError_.empty();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,6 +17,13 @@ class SettingsStore {
     // The game's store, "settings.json" in the writable directory. It follows the writable
     // directory: when that changes, the store of the new directory is loaded.
     static SettingsStore& getInstance();
+
+    // Told after every write that reached the file, with its path, where the file system is
+    // not yet what lasts (the browser's, which the platform then copies to its storage).
+    // Answers why earlier writes did not last, empty when they did; the write then fails
+    // with that reason, as a full disk fails it. Empty: nobody is told.
+    using WriteListener = std::function<std::string(const std::string& filePath)>;
+    static void setWriteListener(WriteListener listener);
 
     explicit SettingsStore(std::string filePath);
 
