@@ -127,7 +127,17 @@ bool ScriptRunner::load(const std::string& text, const std::string& scriptName,
 }
 
 int ScriptRunner::run(std::ostream& errors) {
-    for (const Line& line : lines_) {
+    begin();
+    std::optional<int> status;
+    while (!(status = resume(errors))) {
+    }
+    return *status;
+}
+
+std::optional<int> ScriptRunner::resume(std::ostream& errors) {
+    if (target_.isBusy()) return std::nullopt;
+    while (nextLine_ < lines_.size()) {
+        const Line& line = lines_[nextLine_++];
         if (!line.builtIn && commandObserver_) commandObserver_(line.words);
         ScriptOutcome outcome = line.step();
         if (outcome.failed()) {
@@ -139,6 +149,7 @@ int ScriptRunner::run(std::ostream& errors) {
             errors << where(line.number) << "the game ended itself\n";
             return 0;
         }
+        if (target_.isBusy()) return std::nullopt;
     }
     return 0;
 }

@@ -57,8 +57,13 @@ class ScriptRunner {
     // or a line is unknown or malformed.
     bool loadFile(const std::string& path, std::ostream& errors);
     bool load(const std::string& text, const std::string& scriptName, std::ostream& errors);
-    // Runs the loaded script; answers the exit status.
+    // Runs the loaded script; answers the exit status. For targets that are never busy.
     int run(std::ostream& errors);
+    // The same a piece at a time, for a target that is busy while its work waits: begin()
+    // starts at the first line; resume() runs lines until the target is busy after one
+    // (nothing: call again once it is not) or the run ends (its exit status).
+    void begin() { nextLine_ = 0; }
+    std::optional<int> resume(std::ostream& errors);
 
     // A finite number, as the scripts write them ("12", "-0.5", "+3600").
     static std::optional<double> parseNumber(const std::string& word);
@@ -87,4 +92,5 @@ class ScriptRunner {
     ScreenshotHandler screenshot_;
     std::string scriptName_;
     std::vector<Line> lines_;
+    size_t nextLine_ = 0;
 };

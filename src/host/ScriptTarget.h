@@ -27,4 +27,8 @@ class ScriptTarget {
     virtual bool isInBackground() const = 0;
     // The game ended itself, or whoever watched it closed it: the script stops.
     virtual bool hasEnded() const = 0;
+    // Work of the lines so far still waits to be done (a page's frames run one animation frame
+    // at a time): the next line runs once it is done. A target that does each line's work at
+    // once is never busy.
+    virtual bool isBusy() const { return false; }
 };
