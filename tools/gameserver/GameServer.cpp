@@ -6,6 +6,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "gameserver/StaticSite.h"
+
 namespace {
 
 struct EndpointPath {
@@ -38,6 +40,12 @@ std::string jsonObject(std::initializer_list<std::pair<const std::string, std::s
     return picojson::value(object).serialize();
 }
 
+// What the game's requests use: form posts, GETs of pictures and pages.
+constexpr char kAllowedMethods[] = "GET, HEAD, POST, OPTIONS";
+constexpr char kAllowedHeaders[] = "Content-Type";
+// How long a browser may keep a preflight's answer.
+constexpr char kPreflightMaxAgeSeconds[] = "600";
+
 const char* pictureContentType(const std::string& name) {
     const bool isJpeg = name.ends_with(".jpg") || name.ends_with(".jpeg");
     return isJpeg ? "image/jpeg" : "image/png";
@@ -69,6 +77,10 @@ int GameServer::start(const std::string& host, int port) {
         server_.reset();
         return -1;
     }
+    {
+        std::lock_guard lock(mutex_);
+        allowedOrigins_.setOwn("http://" + host_ + ":" + std::to_string(port_));
+    }
     listenerEnded_ = false;
     listener_ = std::thread([this] {
         server_->listen_after_bind();
@@ -98,6 +110,21 @@ void GameServer::stop() {
 
 std::string GameServer::getBaseUrl() const {
     return "http://" + host_ + ":" + std::to_string(port_) + "/";
+}
+
+bool GameServer::setWebRoot(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        site_.reset();
+        return false;
+    }
+    site_ = std::make_shared<StaticSite>(folder);
+    return true;
+}
+
+void GameServer::allowOrigin(const std::string& origin) {
+    std::lock_guard lock(mutex_);
+    allowedOrigins_.add(origin);
 }
 
 void GameServer::setReply(Endpoint endpoint, GameServerReply reply) {
@@ -144,6 +171,13 @@ std::optional<GameServer::Endpoint> GameServer::endpointNamed(const std::string&
 }
 
 void GameServer::route() {
+    server_->set_post_routing_handler(
+        [this](const httplib::Request& request, httplib::Response& response) {
+            addCrossOriginHeaders(request, response);
+        });
+    // A preflight of any path; the headers that allow it come with every answer.
+    server_->Options(
+        ".*", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
     for (const EndpointPath& path : kEndpoints) {
         const Endpoint endpoint = path.endpoint;
         server_->Post(
@@ -170,10 +204,38 @@ void GameServer::route() {
                  [this](const httplib::Request& request, httplib::Response& response) {
                      answerPicture(request, response);
                  });
+    if (site_) {
+        server_->Get("/(.*)",
+                     [site = site_](const httplib::Request& request, httplib::Response& response) {
+                         site->answer(request, response);
+                     });
+    }
+}
+
+void GameServer::addCrossOriginHeaders(const httplib::Request& request,
+                                       httplib::Response& response) const {
+    // One Vary header naming every request header the answer depends on.
+    const std::string vary = response.get_header_value("Vary");
+    response.headers.erase("Vary");
+    response.set_header("Vary", vary.empty() ? "Origin" : vary + ", Origin");
+    const std::string origin = request.get_header_value("Origin");
+    {
+        std::lock_guard lock(mutex_);
+        if (!allowedOrigins_.allows(origin)) {
+            return;
+        }
+    }
+    response.set_header("Access-Control-Allow-Origin", origin);
+    if (request.method == "OPTIONS" && request.has_header("Access-Control-Request-Method")) {
+        response.set_header("Access-Control-Allow-Methods", kAllowedMethods);
+        response.set_header("Access-Control-Allow-Headers", kAllowedHeaders);
+        response.set_header("Access-Control-Max-Age", kPreflightMaxAgeSeconds);
+    }
 }
 
 void GameServer::record(const httplib::Request& request) {
-    ReceivedRequest received{request.method, request.target, request.body, {}};
+    ReceivedRequest received{
+        request.method, request.target, request.body, {}, request.get_header_value("Origin")};
     httplib::detail::parse_query_text(request.body, received.fields);
     std::lock_guard lock(mutex_);
     if (requestListener_) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "gameserver/AllowedOrigins.h"
 #include "gameserver/GameServerReply.h"
 #include "gameserver/ReceivedRequest.h"
 
@@ -21,10 +23,14 @@ struct Request;
 struct Response;
 }  // namespace httplib
 
+class StaticSite;
+
 // A stand-in for the game's server: it answers the app-id, version-check, status and
 // decoration endpoints under "zabbo/", serves decoration pictures and the review and store
 // pages, and remembers what it received. Each endpoint answers its default reply unless a
-// reply was set for it.
+// reply was set for it. With a web root it also serves the browser build's page. Every answer
+// lets the pages of the allowed origins read it (CORS), so that a page served from elsewhere
+// on this machine can play against it.
 class GameServer {
   public:
     enum class Endpoint { AppId, VersionCheck, GameStatus, Deco };
@@ -47,6 +53,13 @@ class GameServer {
     // "http://host:port/", the base URL the game is given.
     std::string getBaseUrl() const;
 
+    // Serves the files below `folder` read-only at "/" (see StaticSite); takes effect at the
+    // next start(). Answers false, serving nothing, when `folder` is not a folder.
+    bool setWebRoot(const std::filesystem::path& folder);
+    // Lets pages from `origin` ("http://host:port") read the answers too; takes effect at the
+    // next start().
+    void allowOrigin(const std::string& origin);
+
     void setReply(Endpoint endpoint, GameServerReply reply);
     // The version the default version-check reply announces (at first "1.0.0").
     void setNewestVersion(const std::string& version);
@@ -68,6 +81,7 @@ class GameServer {
 
   private:
     void route();
+    void addCrossOriginHeaders(const httplib::Request& request, httplib::Response& response) const;
     void record(const httplib::Request& request);
     void answer(Endpoint endpoint, const httplib::Request& request, httplib::Response& response);
     void answerPicture(const httplib::Request& request, httplib::Response& response);
@@ -81,6 +95,8 @@ class GameServer {
     std::atomic<bool> listenerEnded_ = false;
     std::string host_;
     int port_ = -1;
+    std::shared_ptr<StaticSite> site_;
+    AllowedOrigins allowedOrigins_;
 
     mutable std::mutex mutex_;
     std::condition_variable stopping_;

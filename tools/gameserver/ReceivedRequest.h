@@ -12,4 +12,6 @@ struct ReceivedRequest {
     std::string body;
     // The body read as an application/x-www-form-urlencoded form.
     std::multimap<std::string, std::string> fields;
+    // The page's origin, as the browser sent it; empty from the native game.
+    std::string origin;
 };

@@ -2,9 +2,12 @@
 // played and tried out without the real server.
 //
 //   gameserver [--host ADDRESS] [--port N] [--replies FILE] [--pictures DIR]
-//              [--newest-version VERSION] [--delay-ms N]
+//              [--newest-version VERSION] [--delay-ms N] [--web-root DIR]
+//              [--allow-origin ORIGIN]...
 //
-// Then start the game with --server http://ADDRESS:PORT/.
+// Then start the game with --server http://ADDRESS:PORT/, or open the browser build's page at
+// http://ADDRESS:PORT/ when it serves the site with --web-root. Its first line on standard
+// output is "Game server at http://ADDRESS:PORT/"; then one line for each request of the game.
 
 #include <chrono>
 #include <csignal>
@@ -13,6 +16,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "DecorationPictures.h"
 #include "gameserver/GameServer.h"
@@ -22,13 +26,17 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: gameserver [--host ADDRESS] [--port N] [--replies FILE] [--pictures DIR]\n"
-    "                  [--newest-version VERSION] [--delay-ms N]\n"
+    "                  [--newest-version VERSION] [--delay-ms N] [--web-root DIR]\n"
+    "                  [--allow-origin ORIGIN]...\n"
     "  --host            address to listen on (127.0.0.1)\n"
     "  --port            port to listen on, 0 for any free one (8765)\n"
     "  --replies         JSON file of replies by endpoint (see replies.example.json)\n"
     "  --pictures        folder of decoration pictures, served under zabbo/<path in folder>\n"
     "  --newest-version  the version the version check announces (1.0.0)\n"
-    "  --delay-ms        wait N ms before every answer, pictures too (0)\n";
+    "  --delay-ms        wait N ms before every answer, pictures too (0)\n"
+    "  --web-root        folder served read-only at / (the browser build's site)\n"
+    "  --allow-origin    let pages of ORIGIN (http://host:port) read the answers too; pages\n"
+    "                    on this machine (http://127.0.0.1:*, http://localhost:*) always may\n";
 
 struct Options {
     std::string host = "127.0.0.1";
@@ -37,6 +45,8 @@ struct Options {
     std::string picturesDir;
     std::string newestVersion;
     int delayMs = 0;
+    std::string webRoot;
+    std::vector<std::string> allowedOrigins;
 };
 
 // Reads the options; answers what is wrong, or empty.
@@ -60,6 +70,10 @@ std::string readOptions(int argc, char** argv, Options& options) {
             options.picturesDir = value;
         } else if (name == "--newest-version") {
             options.newestVersion = value;
+        } else if (name == "--web-root") {
+            options.webRoot = value;
+        } else if (name == "--allow-origin") {
+            options.allowedOrigins.push_back(value);
         } else if (name == "--delay-ms") {
             std::istringstream in(value);
             if (!(in >> options.delayMs) || !in.eof() || options.delayMs < 0 ||
@@ -127,6 +141,12 @@ std::string configure(const Options& options, GameServer& server) {
         server.setNewestVersion(options.newestVersion);
     }
     server.setAnswerDelay(std::chrono::milliseconds(options.delayMs));
+    if (!options.webRoot.empty() && !server.setWebRoot(options.webRoot)) {
+        return "not a folder: " + options.webRoot;
+    }
+    for (const std::string& origin : options.allowedOrigins) {
+        server.allowOrigin(origin);
+    }
     return "";
 }
 
@@ -147,7 +167,8 @@ int main(int argc, char** argv) {
     }
     server.setRequestListener([](const ReceivedRequest& request) {
         std::cout << request.method << " " << request.target
-                  << (request.body.empty() ? "" : "  " + request.body) << std::endl;
+                  << (request.body.empty() ? "" : "  " + request.body)
+                  << (request.origin.empty() ? "" : "  (from " + request.origin + ")") << std::endl;
     });
 
     // The server's threads must not take the stop signals; the main thread waits for them.
