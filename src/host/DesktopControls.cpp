@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include "host/DesktopHost.h"
-#include "host/DesktopWindow.h"
+#include "host/GameWindow.h"
 #include "host/SessionRecorder.h"
 
-void DesktopControls::attach(DesktopWindow& window, DesktopHost& host, SessionRecorder* recorder) {
+void DesktopControls::attach(GameWindow& window, DesktopHost& host, SessionRecorder* recorder) {
     window.addKeyCallback([&host, recorder](const SDL_KeyboardEvent& key) {
         SDL_Keycode code = key.keysym.sym;
         if (code != SDLK_LEFT && code != SDLK_RIGHT) return false;

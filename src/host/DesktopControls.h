@@ -1,7 +1,7 @@
 #pragma once
 
 class DesktopHost;
-class DesktopWindow;
+class GameWindow;
 class SessionRecorder;
 
 // The desktop's stand-in for turning the phone: the arrow keys held down turn the heading the
@@ -10,5 +10,5 @@ class SessionRecorder;
 class DesktopControls {
   public:
     // `recorder` may be nullptr; all three must outlive the window's run.
-    static void attach(DesktopWindow& window, DesktopHost& host, SessionRecorder* recorder);
+    static void attach(GameWindow& window, DesktopHost& host, SessionRecorder* recorder);
 };

@@ -90,14 +90,23 @@ void GameWindow::drawFrame(double dt) {
     // script's lines do between its waits.
     for (auto& callback : frameCallbacks_) callback(dt);
     if (frameClock_) engine::WallClock::getInstance().advanceFrame();
+    paint([&director, dt] { director.stepFrame(dt); });
+    if (observer_ != nullptr) observer_->onFrame();
+}
+
+void GameWindow::drawWithoutStepping() {
+    paint([] {});
+}
+
+void GameWindow::paint(const std::function<void()>& beforeScene) {
+    engine::Director& director = engine::Director::getInstance();
     renderer_->fitToView(*director.getView());
     renderer_->clear(engine::Color4B(0, 0, 0, 255));
     for (auto& drawer : underlayDrawers_) drawer(*renderer_);
-    director.stepFrame(dt);
+    beforeScene();
     if (!director.isAnimating()) director.drawScene(*renderer_);
     for (auto& drawer : overlayDrawers_) drawer(*renderer_);
     renderer_->present();
-    if (observer_ != nullptr) observer_->onFrame();
 }
 
 bool GameWindow::handlePendingEvents(engine::Application& app) {
@@ -234,7 +243,10 @@ void GameWindow::handleWheel(const SDL_MouseWheelEvent& wheel) {
     SDL_GetMouseState(&x, &y);
     const float notches =
         static_cast<float>(wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y);
-    const engine::Vec2 point = designPointOfWindow(x, y);
+    sendScroll(designPointOfWindow(x, y), notches);
+}
+
+void GameWindow::sendScroll(const engine::Vec2& point, float notches) {
     if (observer_ != nullptr) observer_->onScroll(point, notches);
     engine::Director::getInstance().getEventDispatcher().handleScroll(point, notches);
 }

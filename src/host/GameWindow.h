@@ -62,9 +62,11 @@ class GameWindow {
     }
 
     // Input from other devices goes to the game through these, as the mouse and keys do, so
-    // that it is recorded with them: one phase of the one finger, and the back key.
+    // that it is recorded with them: one phase of the one finger, the back key and the wheel.
     void sendTouch(engine::TouchPhase phase, const engine::Vec2& point);
     void sendBackKey();
+    // The wheel turned `notches` (positive: away from the user) over `point`.
+    void sendScroll(const engine::Vec2& point, float notches);
     // A finger is down (the mouse button held, or a touch sent and not yet ended).
     bool isFingerDown() const { return fingerDown_; }
 
@@ -102,6 +104,8 @@ class GameWindow {
     bool handleEvent(const SDL_Event& event, engine::Application& app);
     // A frame drawn, or only stepped when `shown` is false.
     void runGameFrame(double dt, bool shown);
+    // The frame as it stands drawn again, no game time passing.
+    void drawWithoutStepping();
     bool isInBackground() const { return inBackground_; }
     void enterBackground(engine::Application& app);
     void enterForeground(engine::Application& app);
@@ -118,6 +122,8 @@ class GameWindow {
     // A point of the window's own coordinates (the mouse's) in design points.
     engine::Vec2 designPointOfWindow(int x, int y) const;
     void drawFrame(double dt);
+    // Draws the frame: behind the game, `beforeScene`, the game's scene, over it.
+    void paint(const std::function<void()>& beforeScene);
     // A frame the game runs without drawing it.
     void stepFrameUnseen(double dt);
     // Every finger still down ends as cancelled.

@@ -8,6 +8,8 @@
 #include "engine/core/WallClock.h"
 #include "host/LaunchOptions.h"
 #include "host/ScriptRunner.h"
+#include "host/ShortestNumberText.h"
+#include "host/ShortestNumberText.h"
 
 namespace {
 
@@ -27,13 +29,6 @@ const char* phaseWord(engine::TouchPhase phase) {
             return "cancelled";
     }
     return "cancelled";
-}
-
-template <typename Number>
-std::string shortest(Number value) {
-    char text[64];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::string("0");
 }
 
 }  // namespace
@@ -116,16 +111,16 @@ void SessionRecorder::finish() {
 }
 
 std::string SessionRecorder::formatNumber(double value) {
-    return shortest(value);
+    return ShortestNumberText::of(value);
 }
 
 // The script reads numbers as doubles and the game takes them as floats: the shortest float
 // text is used where it reads back through a double to the same float, else the double's.
 std::string SessionRecorder::formatNumber(float value) {
-    std::string text = shortest(value);
+    std::string text = ShortestNumberText::of(value);
     std::optional<double> back = ScriptRunner::parseNumber(text);
     if (back && static_cast<float>(*back) == value) return text;
-    return shortest(static_cast<double>(value));
+    return ShortestNumberText::of(static_cast<double>(value));
 }
 
 std::string SessionRecorder::quoteWord(const std::string& word) {
