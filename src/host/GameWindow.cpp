@@ -15,6 +15,23 @@ namespace {
 // The mouse's touch; the fingers of a touch screen take the ids after it.
 constexpr int kMouseTouchId = 0;
 
+bool isPlayerInput(Uint32 type) {
+    switch (type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_MOUSEWHEEL:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 GameWindow::GameWindow() = default;
@@ -118,6 +135,7 @@ bool GameWindow::handlePendingEvents(engine::Application& app) {
 }
 
 bool GameWindow::handleEvent(const SDL_Event& event, engine::Application& app) {
+    if (inputHeld_ && isPlayerInput(event.type)) return true;
     switch (event.type) {
         case SDL_QUIT:
             return false;

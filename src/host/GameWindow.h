@@ -86,6 +86,9 @@ class GameWindow {
     // Off: the mouse, the keys and the wheel no longer reach the game (the demo plays by
     // itself); Escape then closes the window.
     void setPlayerInput(bool enabled) { playerInput_ = enabled; }
+    // Held: the mouse, the fingers, the keys and the wheel are dropped until let go (a page
+    // whose files are still arriving).
+    void holdInput(bool held) { inputHeld_ = held; }
 
     SDL_Window* getSdlWindow() const { return window_; }
     engine::SdlRenderer* getRenderer() const { return renderer_.get(); }
@@ -146,5 +149,6 @@ class GameWindow {
     bool frameClock_ = false;
     bool countTimeAway_ = true;
     bool playerInput_ = true;
+    bool inputHeld_ = false;
     std::chrono::steady_clock::time_point backgroundSince_;
 };

@@ -1,0 +1,34 @@
+#include "host/web/WebPage.h"
+
+extern "C" {
+void mofuta_page_listen_for_visibility();
+void mofuta_page_first_frame_drawn();
+void mofuta_page_persist();
+void mofuta_page_open_address(const char* url);
+void mofuta_page_share(const char* text, const char* imagePath);
+void mofuta_page_script_finished(int status);
+}
+
+void WebPage::listenForVisibility() {
+    mofuta_page_listen_for_visibility();
+}
+
+void WebPage::firstFrameDrawn() {
+    mofuta_page_first_frame_drawn();
+}
+
+void WebPage::persist() {
+    mofuta_page_persist();
+}
+
+void WebPage::openAddress(const std::string& url) {
+    mofuta_page_open_address(url.c_str());
+}
+
+void WebPage::share(const std::string& text, const std::string& imagePath) {
+    mofuta_page_share(text.c_str(), imagePath.c_str());
+}
+
+void WebPage::scriptFinished(int status) {
+    mofuta_page_script_finished(status);
+}

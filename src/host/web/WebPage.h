@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// The page around the game, as the game's side sees it: the calls into the page's script
+// (library_mofuta.js), each returning at once. What the page answers comes back through the
+// exported functions of WebMain.cpp.
+class WebPage {
+  public:
+    // Listens for the page being hidden, closed and shown again.
+    static void listenForVisibility();
+    // The first frame is drawn: the page takes its loading screen away and fetches the rest of
+    // the game's files.
+    static void firstFrameDrawn();
+    // Copies the player's data folder to the browser's lasting storage, after what is already
+    // being copied; the outcome comes back through mofuta_web_persisted.
+    static void persist();
+    // Opens a web address in a new tab, with no way back to this page.
+    static void openAddress(const std::string& url);
+    // Hands a post to the browser's share sheet (`imagePath`, when not empty, as a picture
+    // file), or offers its files for download where the browser has none.
+    static void share(const std::string& text, const std::string& imagePath);
+    // A stepped page's script ended with `status`.
+    static void scriptFinished(int status);
+};

@@ -1,0 +1,215 @@
+// The page's side of the calls the game makes into it (WebPage.h, FetchTransfers.cpp), and the
+// page's test hooks (window.mofutaTest). Every call returns at once; outcomes come back
+// through the game's exported functions.
+mergeInto(LibraryManager.library, {
+  $mofutaPersistence: {running: false, again: false, waiters: []},
+
+  mofuta_page_listen_for_visibility: function() {
+    var tell = function(hidden) { Module._mofuta_web_visibility(hidden ? 1 : 0); };
+    document.addEventListener('visibilitychange', function() {
+      tell(document.visibilityState === 'hidden');
+    });
+    // Closing the tab or going to another page: the game goes to the background, which saves.
+    window.addEventListener('pagehide', function() { tell(true); });
+    window.addEventListener('pageshow', function(event) { if (event.persisted) tell(false); });
+  },
+
+  mofuta_page_first_frame_drawn: function() {
+    var page = window.mofutaPage || (window.mofutaPage = {});
+    page.titleFrameAt = performance.now();
+    page.state = 'running';
+    if (Module.mofutaLoadRest) Module.mofutaLoadRest();
+  },
+
+  // One copy to IndexedDB at a time; writes during a copy are taken by one more copy after it.
+  mofuta_page_persist__deps: ['$mofutaPersistence'],
+  mofuta_page_persist: function() {
+    var state = mofutaPersistence;
+    if (state.running) { state.again = true; return; }
+    state.running = true;
+    var copy = function() {
+      FS.syncfs(false, function(error) {
+        if (state.again) { state.again = false; copy(); return; }
+        state.running = false;
+        var why = error ? String((error && (error.message || error.name)) || error) : '';
+        Module.ccall('mofuta_web_persisted', null, ['string'], [why]);
+        var waiters = state.waiters;
+        state.waiters = [];
+        waiters.forEach(function(resolve) { resolve(why); });
+      });
+    };
+    copy();
+  },
+
+  mofuta_page_open_address: function(url) {
+    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+  },
+
+  mofuta_page_share: function(textPointer, imagePointer) {
+    var text = UTF8ToString(textPointer);
+    var imagePath = UTF8ToString(imagePointer);
+    var files = [];
+    if (imagePath) {
+      try {
+        var name = imagePath.split('/').pop();
+        files.push(new File([FS.readFile(imagePath)], name, {type: 'image/jpeg'}));
+      } catch (error) {
+        console.warn('mofuta: the picture to share cannot be read', error);
+      }
+    }
+    var data = files.length ? {text: text, files: files} : {text: text};
+    if (navigator.share && (!navigator.canShare || navigator.canShare(data))) {
+      navigator.share(data).catch(function(error) { console.warn('mofuta: not shared', error); });
+      return;
+    }
+    // No share sheet: the post's files are offered for download.
+    var offer = function(blob, name) {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+    };
+    offer(new Blob([text], {type: 'text/plain;charset=utf-8'}), 'mofuta-post.txt');
+    files.forEach(function(file) { offer(file, file.name); });
+  },
+
+  mofuta_page_script_finished: function(status) {
+    if (Module.mofutaScriptFinished) Module.mofutaScriptFinished(status);
+  },
+
+  // One transfer through the browser's fetch, with a connect time-out (until the answer's
+  // headers), a read time-out (between two pieces of the body) and a size cap.
+  mofuta_page_fetch: function(id, methodPointer, urlPointer, headersPointer, bodyPointer,
+                              bodyLength, connectMs, readMs, maxBytes) {
+    var method = UTF8ToString(methodPointer);
+    var url = UTF8ToString(urlPointer);
+    var headers = new Headers();
+    UTF8ToString(headersPointer).split('\n').forEach(function(line) {
+      var colon = line.indexOf(':');
+      if (colon <= 0) return;
+      try {
+        headers.append(line.slice(0, colon).trim(), line.slice(colon + 1).trim());
+      } catch (error) {
+        // A header the browser keeps for itself (User-Agent, ...) is left to it.
+      }
+    });
+    var abort = new AbortController();
+    var init = {method: method, headers: headers, signal: abort.signal, credentials: 'omit',
+                cache: 'no-store'};
+    if (method === 'POST') init.body = HEAPU8.slice(bodyPointer, bodyPointer + bodyLength);
+    var timer = 0;
+    var why = '';
+    var ended = false;
+    var watch = function(ms, reason) {
+      clearTimeout(timer);
+      timer = setTimeout(function() { why = reason; abort.abort(); }, ms);
+    };
+    var finish = function(status, bytes, error) {
+      if (ended) return;
+      ended = true;
+      clearTimeout(timer);
+      var length = bytes ? bytes.length : 0;
+      var body = _malloc(Math.max(1, length));
+      if (length) HEAPU8.set(bytes, body);
+      var errorText = 0;
+      if (error) {
+        var size = lengthBytesUTF8(error) + 1;
+        errorText = _malloc(size);
+        stringToUTF8(error, errorText, size);
+      }
+      Module._mofuta_web_fetch_done(id, status, body, length, errorText);
+      _free(body);
+      if (errorText) _free(errorText);
+    };
+    watch(connectMs, 'no answer within ' + connectMs / 1000 + ' s');
+    fetch(url, init).then(function(response) {
+      var reader = response.body ? response.body.getReader() : null;
+      var pieces = [];
+      var total = 0;
+      var readOn = function() {
+        watch(readMs, 'no data for ' + readMs / 1000 + ' s');
+        if (!reader) { finish(response.status, new Uint8Array(0), ''); return; }
+        return reader.read().then(function(piece) {
+          if (piece.done) {
+            var whole = new Uint8Array(total);
+            var at = 0;
+            pieces.forEach(function(p) { whole.set(p, at); at += p.length; });
+            finish(response.status, whole, '');
+            return;
+          }
+          total += piece.value.length;
+          if (total > maxBytes) {
+            why = 'response larger than ' + maxBytes + ' bytes';
+            abort.abort();
+            finish(response.status, null, why);
+            return;
+          }
+          pieces.push(piece.value);
+          return readOn();
+        });
+      };
+      return readOn();
+    }).catch(function(error) {
+      finish(0, null, why || String((error && error.message) || error));
+    });
+  },
+
+  mofuta_page_install_test_hooks__deps: ['$mofutaPersistence'],
+  mofuta_page_install_test_hooks__postset: '_mofuta_page_install_test_hooks();',
+  mofuta_page_install_test_hooks: function() {
+    var waitingScript = null;
+    Module.mofutaScriptFinished = function(status) {
+      var resolve = waitingScript;
+      waitingScript = null;
+      if (resolve) resolve(status);
+    };
+    window.mofutaTest = {
+      // Runs lines of the headless script language on a stepped page, once the rest of the
+      // game's files are in (so that every run sees the same files).
+      script: function(text) {
+        return new Promise(function(resolve, reject) {
+          var start = function() {
+            if (waitingScript) { reject(new Error('a script is running')); return; }
+            var started = Module.ccall('mofuta_web_run_script', 'number', ['string'], [text]);
+            if (started !== 0) { reject(new Error('the script did not start: ' + started)); return; }
+            waitingScript = resolve;
+          };
+          var page = window.mofutaPage || {};
+          if (page.restLoaded || page.restHeld) { start(); return; }
+          var poll = setInterval(function() {
+            if (window.mofutaPage.restLoaded) { clearInterval(poll); start(); }
+          }, 20);
+        });
+      },
+      scene: function() { return Module.ccall('mofuta_web_scene', 'string', [], []); },
+      frames: function() { return Module._mofuta_web_frames(); },
+      designToClient: function(x, y) {
+        var canvas = Module.canvas;
+        var rect = canvas.getBoundingClientRect();
+        var cx = Module._mofuta_web_design_to_canvas(x, y, 0);
+        var cy = Module._mofuta_web_design_to_canvas(x, y, 1);
+        return {x: rect.left + cx * rect.width / canvas.width,
+                y: rect.top + cy * rect.height / canvas.height};
+      },
+      saveText: function() {
+        try {
+          return FS.readFile('/data/settings.json', {encoding: 'utf8'});
+        } catch (error) {
+          return null;
+        }
+      },
+      persisted: function() {
+        return new Promise(function(resolve) {
+          if (mofutaPersistence.running) mofutaPersistence.waiters.push(resolve);
+          else resolve('');
+        });
+      },
+      frameStats: function() {
+        return JSON.parse(Module.ccall('mofuta_web_frame_stats', 'string', [], []));
+      },
+    };
+  },
+});
