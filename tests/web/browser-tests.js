@@ -1,0 +1,287 @@
+#!/usr/bin/env node
+'use strict';
+// The browser build's tests: the site served by the local game server, played in a real
+// headless Chromium with real touch events, and compared with the native game's headless run.
+//
+//   node tests/web/browser-tests.js --list                      the cases, one a line
+//   node tests/web/browser-tests.js [--site DIR] [--build DIR] CASE
+//
+// Exit status 0 when the case passes, 1 when it fails (the message says why). Each run has a
+// profile, a server and ports of its own, so cases may run side by side.
+// MOFUTA_WEB_SHOTS=DIR keeps the page's last frame of each case as DIR/CASE.png.
+
+const fs = require('fs');
+const path = require('path');
+const { distinctColours } = require('./png');
+const { runNative } = require('./native');
+const { readScript, linesThrough, playWithRealTouches } = require('./player');
+const { BrowserSession, readLocations, kRoadQuery, kRoot } = require('./session');
+const { withDeadline, pollUntil } = require('./wait');
+
+const kDefaultTimeoutS = 120;
+const kMaxBytesBeforeTitle = 8 * 1024 * 1024;
+// A drawn title has thousands of colours; a blank, a one-colour or a loading screen a handful.
+const kMinTitleColours = 64;
+const kSteppedQuery = `${kRoadQuery}&stepped=1`;
+
+const kRoad = readScript(path.join(kRoot, 'docs', 'road.txt'));
+// The title, the opening story and the bonus visit: the field after ten minutes away.
+const kToTheField = linesThrough(kRoad, 'field');
+// On into the first dust game...
+const kToTheDustGame = linesThrough(kRoad, 'dust-game');
+// ... its nine throws and the tally, and back on the field, which saves the coins.
+const kToTheFirstPrize = linesThrough(kRoad, 'first-prize');
+
+class CheckFailed extends Error {}
+
+function check(condition, message) {
+  if (!condition) throw new CheckFailed(message);
+}
+
+// The save data inside settings.json's text: {"savedata": "<the save as JSON text>"}.
+function savedGame(settingsText) {
+  check(typeof settingsText === 'string', `no settings.json: ${settingsText}`);
+  return JSON.parse(JSON.parse(settingsText).savedata);
+}
+
+// Fails showing where two texts part: the offset and the text around it in each.
+function checkSameText(expectedName, expected, actualName, actual, { whole = false } = {}) {
+  if (expected === actual) return;
+  const a = String(expected);
+  const b = String(actual);
+  let at = 0;
+  while (at < a.length && at < b.length && a[at] === b[at]) ++at;
+  const around = (text) => JSON.stringify(text.slice(Math.max(0, at - 60), at + 60));
+  let message = `${actualName} differs from ${expectedName} at offset ${at} ` +
+                `(lengths ${a.length} and ${b.length}):\n` +
+                `  ${expectedName}: ...${around(a)}...\n  ${actualName}: ...${around(b)}...`;
+  if (whole) message += `\n--- ${expectedName}:\n${a}\n--- ${actualName}:\n${b}`;
+  throw new CheckFailed(message);
+}
+
+async function checkScene(page, expected) {
+  const scene = await page.scene();
+  check(scene === expected, `the scene is ${scene}, not ${expected}`);
+}
+
+async function nativeSave(session, lines) {
+  const run = await runNative(session.build, lines.join('\n'), kRoadQuery);
+  check(run.status === 0 && run.saveText !== null,
+        `the native run ended with ${run.status} and no save:\n${run.output}`);
+  return run.saveText;
+}
+
+// The shared first steps: the stepped page opened, the road played to the field.
+async function playToTheField(session, query = kSteppedQuery, url = session.pageUrl(query)) {
+  await session.page.open(url);
+  await playWithRealTouches(session.page, kToTheField);
+  await checkScene(session.page, 'FieldScene');
+}
+
+// The game goes on: a second of game time runs its 60 frames.
+async function checkFramesAdvance(page) {
+  const before = await page.frames();
+  await page.script('wait 1');
+  const after = await page.frames();
+  check(after - before === 60, `a second ran ${after - before} frames, not 60`);
+}
+
+// Takes screenshots until one shows a drawn frame; answers its number of colours.
+async function waitForADrawnFrame(page, timeoutMs = 30000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const colours = distinctColours(await page.screenshot());
+    if (colours >= kMinTitleColours || Date.now() > deadline) return colours;
+  }
+}
+
+async function pageReachesTheTitle(session, record) {
+  const { page } = session;
+  await page.open(session.pageUrl(kRoadQuery));
+  await page.waitForTheTitle();
+  const colours = await waitForADrawnFrame(page);
+  record('distinct colours on the title', colours);
+  check(colours >= kMinTitleColours, `the title looks blank: ${colours} colours`);
+  const { titleMs, bytesBeforeTitle, bytesInAll } = await page.titleFigures();
+  record('ms from navigation to the title frame', Math.round(titleMs));
+  record('bytes before the title frame', bytesBeforeTitle);
+  record('bytes in all', bytesInAll);
+  check(bytesBeforeTitle <= kMaxBytesBeforeTitle,
+        `${bytesBeforeTitle} bytes before the title, over ${kMaxBytesBeforeTitle}`);
+  await checkScene(page, 'TopScene');
+}
+
+async function tapsThroughTheStoryToTheField(session) {
+  await playToTheField(session);
+}
+
+async function aFlickThrowsAPieceAndItsCoinsAreSaved(session, record) {
+  const { page } = session;
+  await playToTheField(session);
+  const before = savedGame(await page.saveText());
+  await playWithRealTouches(page, kToTheDustGame.slice(kToTheField.length));
+  await checkScene(page, 'MainGameScene');
+  await playWithRealTouches(page, kToTheFirstPrize.slice(kToTheDustGame.length));
+  await checkScene(page, 'FieldScene');
+  const after = savedGame(await page.saveText());
+  const native = savedGame(await nativeSave(session, kToTheFirstPrize));
+  record('coins before and after the dust game', `${before.syscoinNum} ${after.syscoinNum}`);
+  check(Number(after.syscoinNum) > Number(before.syscoinNum),
+        `the coins did not rise: ${before.syscoinNum} before, ${after.syscoinNum} after`);
+  for (const key of ['syscoinNum', 'dustCleanCountTotal']) {
+    check(after[key] === native[key], `${key} is ${after[key]}, the native run's ${native[key]}`);
+  }
+}
+
+async function aReloadFindsTheSameSave(session) {
+  const { page } = session;
+  await playToTheField(session);
+  await page.persisted();
+  const before = await page.saveText();
+  check(before !== null, 'no save after the story');
+  await page.reload();
+  checkSameText('the save before the reload', before, 'the save after it', await page.saveText());
+}
+
+async function theHiddenPageWritesTheSave(session) {
+  const { page } = session;
+  await playToTheField(session);
+  // Five seconds on the field that no save has seen: the field's new visitor.
+  await page.script('wait 5');
+  const lastWritten = await page.saveText();
+  await page.setHidden(true);
+  await page.persisted();
+  const hidden = await page.saveText();
+  check(hidden !== lastWritten, 'hiding the page did not write the save');
+  const native = await nativeSave(session, [...kToTheField, 'wait 5', 'background']);
+  checkSameText('the native run sent to the background', native, 'the hidden page', hidden);
+  await page.setHidden(false);
+  await page.reload();
+  checkSameText('the save of the hidden page', hidden, 'the save after the reload',
+                await page.saveText());
+}
+
+// The page comes from http://localhost:PORT and talks to http://127.0.0.1:PORT/: another
+// origin to the browser, so that every answer must let it read.
+async function theServerAnswersThePage(session) {
+  const { page, server } = session;
+  const pageOrigin = server.origin.replace('127.0.0.1', 'localhost');
+  const query = `${kSteppedQuery}&server=${encodeURIComponent(server.baseUrl)}`;
+  await playToTheField(session, query, session.pageUrl(query, pageOrigin));
+  const expected = ['POST /zabbo/get_app_id.php', 'POST /zabbo/version_check.php?pg=a',
+                    'POST /zabbo/deco_get.php', 'GET /zabbo/deco/field_bg01.png',
+                    'GET /zabbo/deco/center_img01.png', 'GET /zabbo/deco/snow_pattern01.png'];
+  const arrived = () => server.requests().map((r) => `${r.method} ${r.target}`);
+  // The pictures are asked for once the decoration's reply is in, a frame or more later.
+  await pollUntil(async () => {
+    await page.script('wait 0.1');
+    return expected.every((request) => arrived().includes(request));
+  }, 'the game\'s requests', 30000).catch(() => {
+    throw new CheckFailed(`the server saw only:\n${arrived().join('\n')}`);
+  });
+  for (const request of server.requests()) {
+    check(request.origin === pageOrigin,
+          `${request.method} ${request.target} came from "${request.origin}", not ${pageOrigin}`);
+  }
+  const toTheServer = page.downloads().filter((d) => d.url.startsWith(server.baseUrl));
+  check(toTheServer.length >= expected.length,
+        `the browser made ${toTheServer.length} requests to the server`);
+  for (const download of toTheServer) {
+    check(download.status === 200 && !download.failure,
+          `${download.method} ${download.url}: status ${download.status} ${download.failure || ''}`);
+  }
+  await checkFramesAdvance(page);
+}
+
+async function offlineTheGameGoesOn(session) {
+  const { page } = session;
+  // A server that was there and is gone: its port refuses every request.
+  const gone = await session.startServer();
+  const url = gone.baseUrl;
+  await gone.stop();
+  await playToTheField(session, `${kSteppedQuery}&server=${encodeURIComponent(url)}`);
+  const tried = page.downloads().filter((d) => d.url.startsWith(url));
+  check(tried.length > 0 && tried.every((d) => d.failure),
+        `the requests to the stopped server: ${JSON.stringify(tried)}`);
+  await checkFramesAdvance(page);
+}
+
+async function theRoadEndsInTheSameSave(session) {
+  const { page } = session;
+  await page.open(session.pageUrl(kSteppedQuery));
+  await page.script(kRoad.join('\n'));
+  const native = await nativeSave(session, kRoad);
+  checkSameText('the native settings.json', native, 'the page\'s saveText()',
+                await page.saveText(), { whole: true });
+}
+
+const kCases = [
+  { name: 'PageReachesTheTitle', run: pageReachesTheTitle },
+  { name: 'TapsThroughTheStoryToTheField', run: tapsThroughTheStoryToTheField },
+  { name: 'AFlickThrowsAPieceAndItsCoinsAreSaved', run: aFlickThrowsAPieceAndItsCoinsAreSaved },
+  { name: 'AReloadFindsTheSameSave', run: aReloadFindsTheSameSave },
+  { name: 'TheHiddenPageWritesTheSave', run: theHiddenPageWritesTheSave },
+  { name: 'TheServerAnswersThePage', run: theServerAnswersThePage },
+  { name: 'OfflineTheGameGoesOn', run: offlineTheGameGoesOn },
+  { name: 'TheRoadEndsInTheSameSave', run: theRoadEndsInTheSameSave, timeoutS: 280 },
+];
+
+async function saveLastFrame(session, name) {
+  const dir = process.env.MOFUTA_WEB_SHOTS;
+  if (!dir || !session.page) return;
+  fs.mkdirSync(dir, { recursive: true });
+  fs.writeFileSync(path.join(dir, `${name}.png`), await session.page.screenshot());
+}
+
+async function runCase(testCase, session) {
+  const record = (what, value) => console.log(`  ${what}: ${value}`);
+  try {
+    await session.start();
+    await testCase.run(session, record);
+  } catch (error) {
+    if (session.page) {
+      error.message += `\n--- the page printed lately:\n${session.page.recentConsole()}`;
+    }
+    throw error;
+  } finally {
+    await saveLastFrame(session, testCase.name).catch((error) =>
+      console.error(`no screenshot kept: ${error.message}`));
+    await session.close();
+  }
+}
+
+function main() {
+  const locations = readLocations(process.argv.slice(2));
+  if (locations.rest[0] === '--list') {
+    for (const testCase of kCases) console.log(testCase.name);
+    return;
+  }
+  const testCase = kCases.find((c) => c.name === locations.rest[0]);
+  if (!testCase || locations.rest.length !== 1) {
+    console.error('usage: browser-tests.js --list | [--site DIR] [--build DIR] CASE');
+    process.exit(2);
+  }
+  const timeoutS = Number(process.env.MOFUTA_WEB_TIMEOUT_S) || testCase.timeoutS ||
+                   kDefaultTimeoutS;
+  const session = new BrowserSession(locations);
+  // Nothing may hang: past the time-out, or when stopped, the run fails and ends its browser
+  // and servers first.
+  const stop = (why) => {
+    console.error(`FAIL ${testCase.name}: ${why}`);
+    withDeadline(session.close(), 20000, 'the browser and the servers to end')
+        .finally(() => process.exit(1));
+  };
+  const hardStop = setTimeout(() => stop(`timed out after ${timeoutS} s`), timeoutS * 1000);
+  for (const signal of ['SIGINT', 'SIGTERM']) process.once(signal, () => stop(`stopped by ${signal}`));
+  runCase(testCase, session).then(() => {
+    clearTimeout(hardStop);
+    console.log(`PASS ${testCase.name}`);
+  }, (error) => {
+    clearTimeout(hardStop);
+    console.error(`FAIL ${testCase.name}: ${error instanceof CheckFailed ? error.message
+                                                                         : error.stack}`);
+    process.exitCode = 1;
+  });
+}
+
+main();

@@ -1,0 +1,211 @@
+'use strict';
+// The game's page in one browser tab, driven as a player and a test would: it opens the page,
+// waits for what the page says (window.mofutaPage, window.mofutaTest), touches it with real
+// touch events, hides it, reloads it, and keeps what it downloaded and what it printed.
+
+const { pollUntil } = require('./wait');
+
+// A phone's screen: the design area of 640 x 1136 points at two device pixels a CSS pixel.
+const kPhone = { width: 320, height: 568, deviceScaleFactor: 2, mobile: true };
+const kKeptConsoleLines = 60;
+
+class PageError extends Error {}
+
+class GamePage {
+  // A page in `session` (a tab of `browser`), set up as a phone with touch.
+  static async prepare(browser, session, screen = kPhone) {
+    const page = new GamePage(browser, session);
+    await session.send('Page.enable');
+    await session.send('Runtime.enable');
+    await session.send('Network.enable');
+    await session.send('Log.enable');
+    await session.send('Emulation.setDeviceMetricsOverride', screen);
+    await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    return page;
+  }
+
+  constructor(browser, session) {
+    this.browser = browser;
+    this.session = session;
+    this.consoleLines = [];
+    this.resetDownloads();
+    session.on('Runtime.consoleAPICalled', ({ type, args }) =>
+      this.keepConsoleLine(`${type}: ${args.map((a) => a.value ?? a.description).join(' ')}`));
+    session.on('Runtime.exceptionThrown', ({ exceptionDetails }) =>
+      this.keepConsoleLine(`exception: ${exceptionDetails.exception?.description ??
+                                         exceptionDetails.text}`));
+    session.on('Log.entryAdded', ({ entry }) =>
+      this.keepConsoleLine(`${entry.level}: ${entry.text} ${entry.url || ''}`));
+    session.on('Network.requestWillBeSent', (event) => this.requestSent(event));
+    session.on('Network.responseReceived', ({ requestId, response }) => {
+      const request = this.requests.get(requestId);
+      if (request) request.status = response.status;
+    });
+    session.on('Network.loadingFinished', ({ requestId, timestamp, encodedDataLength }) => {
+      const request = this.requests.get(requestId);
+      if (request) Object.assign(request, { finishedAt: timestamp, bytes: encodedDataLength });
+    });
+    session.on('Network.loadingFailed', ({ requestId, errorText, corsErrorStatus }) => {
+      const request = this.requests.get(requestId);
+      if (request) request.failure = corsErrorStatus ? JSON.stringify(corsErrorStatus) : errorText;
+    });
+  }
+
+  keepConsoleLine(line) {
+    this.consoleLines.push(line);
+    if (this.consoleLines.length > kKeptConsoleLines) this.consoleLines.shift();
+  }
+
+  resetDownloads() {
+    this.requests = new Map();
+    this.clockOffset = null;
+  }
+
+  requestSent({ requestId, request, timestamp, wallTime }) {
+    // The network's times are monotonic seconds; the first request gives their wall time.
+    if (this.clockOffset === null) this.clockOffset = wallTime - timestamp;
+    this.requests.set(requestId, { url: request.url, method: request.method, status: 0 });
+  }
+
+  // Every request since the page was opened: { url, method, status, bytes, finishedAt, failure }.
+  downloads() {
+    return [...this.requests.values()];
+  }
+
+  // Bytes received (headers and encoded bodies) by requests that ended before `wallMs` (ms
+  // since the epoch), or by all of them.
+  bytesReceived(wallMs = Infinity) {
+    return this.downloads()
+        .filter((request) => request.bytes !== undefined &&
+                             (request.finishedAt + this.clockOffset) * 1000 <= wallMs)
+        .reduce((sum, request) => sum + request.bytes, 0);
+  }
+
+  // Goes to `url` and waits until the game runs.
+  async open(url, timeoutMs) {
+    this.resetDownloads();
+    const loaded = this.session.waitForEvent('Page.loadEventFired', () => true, timeoutMs);
+    const { errorText } = await this.session.send('Page.navigate', { url });
+    if (errorText) throw new PageError(`cannot open ${url}: ${errorText}`);
+    await loaded;
+    await this.waitUntilRunning(timeoutMs);
+  }
+
+  // Reloads the page in the same profile and waits until the game runs again.
+  async reload(timeoutMs) {
+    this.resetDownloads();
+    const loaded = this.session.waitForEvent('Page.loadEventFired', () => true, timeoutMs);
+    await this.session.send('Page.reload');
+    await loaded;
+    await this.waitUntilRunning(timeoutMs);
+  }
+
+  waitUntilRunning(timeoutMs) {
+    return this.waitUntil("mofutaPage.state === 'running' && window.mofutaTest !== undefined",
+                          'the game to run', timeoutMs);
+  }
+
+  // The value of `expression` in the page (a promise is awaited); a thrown error fails.
+  async evaluate(expression) {
+    const { result, exceptionDetails } = await this.session.send('Runtime.evaluate', {
+      expression, awaitPromise: true, returnByValue: true,
+    }, 600000);
+    if (exceptionDetails) {
+      throw new PageError(`${expression}: ${exceptionDetails.exception?.description ??
+                                            exceptionDetails.text}`);
+    }
+    return result.value;
+  }
+
+  // Polls `expression` until it is true; fails at once when the page shows an error.
+  async waitUntil(expression, what, timeoutMs = 60000) {
+    const check = `(() => {
+      if (window.mofutaPage && mofutaPage.state === 'error') return { error: mofutaPage.error };
+      try { return { done: Boolean(${expression}) }; } catch (error) { return { done: false }; }
+    })()`;
+    await pollUntil(async () => {
+      const { error, done } = await this.evaluate(check);
+      if (error !== undefined) throw new PageError(`the page shows an error: ${error}`);
+      return done;
+    }, what, timeoutMs);
+  }
+
+  waitForTheTitle() {
+    return this.waitUntil("mofutaTest.scene() === 'TopScene' && mofutaPage.titleFrameAt > 0",
+                          'the title');
+  }
+
+  // Once the rest of the assets is in: when the first frame was drawn (ms after the navigation
+  // started), the bytes received before it, and those received in all.
+  async titleFigures() {
+    await this.waitUntil('mofutaPage.restLoaded', 'the rest of the assets');
+    const { titleFrameAt, timeOrigin } =
+        await this.evaluate('({ titleFrameAt: mofutaPage.titleFrameAt, ' +
+                            'timeOrigin: performance.timeOrigin })');
+    return { titleMs: titleFrameAt, bytesBeforeTitle: this.bytesReceived(timeOrigin + titleFrameAt),
+             bytesInAll: this.bytesReceived() };
+  }
+
+  // Runs lines of the game's script language in a stepped page; fails unless they end with 0.
+  async script(text) {
+    const status = await this.evaluate(`mofutaTest.script(${JSON.stringify(text)})`);
+    if (status !== 0) throw new PageError(`mofutaTest.script ended with ${status}:\n${text}`);
+  }
+
+  scene() {
+    return this.evaluate('mofutaTest.scene()');
+  }
+
+  frames() {
+    return this.evaluate('mofutaTest.frames()');
+  }
+
+  saveText() {
+    return this.evaluate('mofutaTest.saveText()');
+  }
+
+  // Waits until every save so far is in IndexedDB; fails with the page's reason if one is not.
+  async persisted() {
+    const why = await this.evaluate('mofutaTest.persisted()');
+    if (why) throw new PageError(`the save did not reach IndexedDB: ${why}`);
+  }
+
+  // Where a design point is in the page's CSS pixels.
+  designToClient(x, y) {
+    return this.evaluate(`mofutaTest.designToClient(${x}, ${y})`);
+  }
+
+  // One real touch event: 'touchStart', 'touchMove', 'touchEnd' or 'touchCancel' at a design
+  // point (a finger that lifts has no point).
+  async touch(type, x, y) {
+    const lifted = type === 'touchEnd' || type === 'touchCancel';
+    const client = await this.designToClient(x, y);
+    await this.session.send('Input.dispatchTouchEvent', {
+      type, touchPoints: lifted ? [] : [{ x: client.x, y: client.y, id: 0 }],
+    });
+  }
+
+  async screenshot() {
+    const { data } = await this.session.send('Page.captureScreenshot', { format: 'png' });
+    return Buffer.from(data, 'base64');
+  }
+
+  // Minimises the page's window (hidden, as a phone's browser sent to the background) or
+  // brings it back.
+  async setHidden(hidden) {
+    const { windowId } = await this.browser.session.send('Browser.getWindowForTarget',
+                                                         { targetId: this.session.targetId });
+    await this.browser.session.send('Browser.setWindowBounds',
+                                    { windowId, bounds: { windowState: hidden ? 'minimized'
+                                                                              : 'normal' } });
+    const state = hidden ? 'hidden' : 'visible';
+    await this.waitUntil(`document.visibilityState === '${state}'`, `the page to be ${state}`);
+  }
+
+  // What the page printed lately, for a failure's message.
+  recentConsole() {
+    return this.consoleLines.join('\n');
+  }
+}
+
+module.exports = { GamePage, PageError, kPhone };
