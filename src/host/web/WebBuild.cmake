@@ -51,8 +51,7 @@ target_link_options(mofuta PRIVATE
     -sFORCE_FILESYSTEM=1 -lidbfs.js
     --js-library ${MOFUTA_WEB_LIBRARY_JS}
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-    -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall"
+    -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS,IDBFS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
     -sENVIRONMENT=web)
 set_target_properties(mofuta PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${MOFUTA_WEB_SITE}

@@ -22,6 +22,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/SdlRenderer.h"
 #include "host/CameraBackdrop.h"
 #include "host/CommandLine.h"
 #include "host/DesktopControls.h"

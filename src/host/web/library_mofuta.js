@@ -4,7 +4,11 @@
 mergeInto(LibraryManager.library, {
   $mofutaPersistence: {running: false, again: false, waiters: []},
 
+  // SDL's audio and timers in the page call these; nothing would draw or sound without them.
+  mofuta_page_listen_for_visibility__deps: ['$autoResumeAudioContext', '$dynCall',
+                                             'mofuta_page_install_test_hooks'],
   mofuta_page_listen_for_visibility: function() {
+    _mofuta_page_install_test_hooks();
     var tell = function(hidden) { Module._mofuta_web_visibility(hidden ? 1 : 0); };
     document.addEventListener('visibilitychange', function() {
       tell(document.visibilityState === 'hidden');
@@ -158,7 +162,6 @@ mergeInto(LibraryManager.library, {
   },
 
   mofuta_page_install_test_hooks__deps: ['$mofutaPersistence'],
-  mofuta_page_install_test_hooks__postset: '_mofuta_page_install_test_hooks();',
   mofuta_page_install_test_hooks: function() {
     var waitingScript = null;
     Module.mofutaScriptFinished = function(status) {
