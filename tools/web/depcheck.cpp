@@ -24,6 +24,11 @@ struct Rgba {
 };
 
 void require(bool ok, const std::string& what) {
+    if (!ok) throw std::runtime_error(what);
+}
+
+// For a call into the libraries, which say why they failed through SDL_GetError.
+void require_call(bool ok, const std::string& what) {
     if (!ok) throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
@@ -31,11 +36,11 @@ void require(bool ok, const std::string& what) {
 struct Surface {
     SDL_Surface* s;
     explicit Surface(SDL_Surface* loaded, const std::string& what) : s(loaded) {
-        require(s != nullptr, what);
+        require_call(s != nullptr, what);
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
         s = rgba;
-        require(s != nullptr, what + " (converting to RGBA32)");
+        require_call(s != nullptr, what + " (converting to RGBA32)");
     }
     ~Surface() { SDL_FreeSurface(s); }
     Surface(const Surface&) = delete;
@@ -80,16 +85,16 @@ void check_png(const char* path) {
 void check_jpeg(const std::string& workdir) {
     const std::string path = workdir + "/halves.jpg";
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    require(src != nullptr, "creating the JPEG's source surface");
+    require_call(src != nullptr, "creating the JPEG's source surface");
     SDL_Rect left{0, 0, 16, 16}, right{16, 0, 16, 16};
     SDL_FillRect(src, &left, SDL_MapRGBA(src->format, 255, 0, 0, 255));
     SDL_FillRect(src, &right, SDL_MapRGBA(src->format, 0, 0, 255, 255));
     const int saved = IMG_SaveJPG(src, path.c_str(), 90);
     SDL_FreeSurface(src);
-    require(saved == 0, "IMG_SaveJPG " + path);
+    require_call(saved == 0, "IMG_SaveJPG " + path);
 
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    require(rw != nullptr, "opening " + path);
+    require_call(rw != nullptr, "opening " + path);
     const bool is_jpeg = IMG_isJPG(rw) != 0;
     SDL_RWclose(rw);
     require(is_jpeg, path + " is not a JPEG");
@@ -103,10 +108,11 @@ void check_jpeg(const std::string& workdir) {
 
 void check_font(const char* path) {
     TTF_Font* font = TTF_OpenFont(path, 32);
-    require(font != nullptr, std::string("TTF_OpenFont ") + path);
+    require_call(font != nullptr, std::string("TTF_OpenFont ") + path);
     // A font without these glyphs would still render boxes of a non-zero size.
     for (const Uint32 ch : {U'ざ', U'っ', U'ぼ'})
-        require(TTF_GlyphIsProvided32(font, ch) != 0, "font has no glyph U+" + std::to_string(ch));
+        require(TTF_GlyphIsProvided32(font, ch) != 0,
+                "the font has no glyph for one of \"ざっぼ\"");
     const Surface text(TTF_RenderUTF8_Blended(font, "ざっぼ", SDL_Color{255, 255, 255, 255}),
                        "TTF_RenderUTF8_Blended");
     TTF_CloseFont(font);
@@ -123,7 +129,7 @@ void check_font(const char* path) {
 void check_mp3(const char* path) {
     // Mix_LoadWAV decodes the whole file into the opened device's format.
     Mix_Chunk* chunk = Mix_LoadWAV(path);
-    require(chunk != nullptr, std::string("Mix_LoadWAV ") + path);
+    require_call(chunk != nullptr, std::string("Mix_LoadWAV ") + path);
     int freq = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
@@ -140,7 +146,7 @@ void check_mp3(const char* path) {
 
     // Music streams through the same decoder; the game plays its BGM this way.
     Mix_Music* music = Mix_LoadMUS(path);
-    require(music != nullptr, std::string("Mix_LoadMUS ") + path);
+    require_call(music != nullptr, std::string("Mix_LoadMUS ") + path);
     const Mix_MusicType type = Mix_GetMusicType(music);
     const double duration = Mix_MusicDuration(music);
     Mix_FreeMusic(music);
@@ -161,11 +167,11 @@ int main(int argc, char** argv) {
     try {
         // Under node the device is depcheck-audio.js's silent stand-in for Web Audio (SDL's
         // dummy driver needs threads, which this build leaves out).
-        require(SDL_Init(SDL_INIT_AUDIO) == 0, "SDL_Init");
+        require_call(SDL_Init(SDL_INIT_AUDIO) == 0, "SDL_Init");
         const int want = IMG_INIT_PNG | IMG_INIT_JPG;
-        require((IMG_Init(want) & want) == want, "IMG_Init PNG and JPEG");
-        require(TTF_Init() == 0, "TTF_Init");
-        require(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0, "Mix_OpenAudio");
+        require_call((IMG_Init(want) & want) == want, "IMG_Init PNG and JPEG");
+        require_call(TTF_Init() == 0, "TTF_Init");
+        require_call(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0, "Mix_OpenAudio");
 
         check_png(argv[1]);
         check_jpeg(argv[4]);

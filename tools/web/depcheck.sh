@@ -37,6 +37,8 @@ lame --quiet -b 128 "$out/tone.wav" "$out/tone.mp3"
 
 echo "==> depcheck: compiling and linking"
 lib=$MOFUTA_WEB_DEPS/lib
+# The $ names in single quotes are emscripten's JS helpers, which SDL's audio calls.
+# shellcheck disable=SC2016
 em++ -std=c++20 -O2 -fexceptions -I"$MOFUTA_WEB_DEPS/include/SDL2" -I"$MOFUTA_WEB_DEPS/include" \
     "$here/depcheck.cpp" \
     "$lib/libSDL2_ttf.a" "$lib/libfreetype.a" \

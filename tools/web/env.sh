@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # Sourced by the web build's scripts: sets up Debian's emscripten for the web build folder
 # $MOFUTA_WEB_BUILD_DIR (default <checkout>/build-web).
 #
-# Debian ships emscripten's cache read-only and frozen; emcc still needs to write to it (locks,
-# and the few system-library variants not prebuilt), so each build folder gets its own copy.
+# Debian ships emscripten's cache read-only and frozen; emcc still writes to it (its lock and
+# sanity check, and any system library variant Debian did not prebuild), so each build folder gets
+# its own copy.
 # Its optimising link runs acorn from Debian's node modules.
 #
 # The C libraries built by tools/web/build-deps.sh land in $MOFUTA_WEB_DEPS. Link against them by
