@@ -399,6 +399,7 @@
     restRequested = true;
     if (address.rest === 'hold') {
       console.info('mofuta: the rest package is held (rest=hold)');
+      page.restHeld = true;
       return;
     }
     withRetries(async () => {
@@ -472,6 +473,8 @@
         if (status !== 0) fail(messages.stopped, `exit status ${status}`);
       },
       mofutaLoadRest: loadRest,
+      // What stops the game from the game's side (a canvas it cannot draw on, a failed launch).
+      mofutaFail: detail => fail(text.stopped, detail),
     };
     withRetries(() => loadScript('mofuta.js'), showRetry);
   }
