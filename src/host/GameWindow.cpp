@@ -97,7 +97,11 @@ void GameWindow::runGameFrame(double dt, bool shown) {
 void GameWindow::stepFrameUnseen(double dt) {
     for (auto& callback : frameCallbacks_) callback(dt);
     if (frameClock_) engine::WallClock::getInstance().advanceFrame();
-    engine::Director::getInstance().stepFrame(dt);
+    // Stepped as a headless frame is, with nothing to draw on: nobody would see it.
+    engine::Director& director = engine::Director::getInstance();
+    director.setRenderer(nullptr);
+    director.stepFrame(dt);
+    director.setRenderer(renderer_.get());
     if (observer_ != nullptr) observer_->onFrame();
 }
 
@@ -112,7 +116,11 @@ void GameWindow::drawFrame(double dt) {
 }
 
 void GameWindow::drawWithoutStepping() {
-    paint([] {});
+    // A running director draws as it steps, a stopped one is drawn by paint() itself.
+    engine::Director& director = engine::Director::getInstance();
+    paint([this, &director] {
+        if (director.isAnimating()) director.drawScene(*renderer_);
+    });
 }
 
 void GameWindow::paint(const std::function<void()>& beforeScene) {
