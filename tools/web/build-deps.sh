@@ -41,6 +41,17 @@ step() {
 }
 trap 'echo "build-deps.sh: FAILED while: $step" >&2' ERR
 
+# Runs a command with its output in a log file, shown (the end of it) only if it fails.
+logged() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 || {
+        tail -40 "$log"
+        echo "(full log: $log)"
+        return 1
+    }
+}
+
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
 
@@ -68,7 +79,7 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
     step "fetching Debian sources: ${packages[*]}"
     rm -rf "$src"
     mkdir -p "$src"
-    (cd "$src" && apt-get source -qq "${packages[@]}")
+    (cd "$src" && logged "$deps/fetch.log" apt-get source "${packages[@]}")
     touch "$src/.fetched"
 fi
 
@@ -80,17 +91,6 @@ srcdir() {
         return 1
     }
     echo "${dirs[0]%/}"
-}
-
-# Runs a command with its output in a log file, shown (the end of it) only if it fails.
-logged() {
-    local log=$1
-    shift
-    "$@" >"$log" 2>&1 || {
-        tail -40 "$log"
-        echo "(full log: $log)"
-        return 1
-    }
 }
 
 # Configures, builds and installs one CMake project into the prefix. The prefix comes first in the
@@ -117,8 +117,10 @@ cmake_lib() {
 
 zlib() {
     # Debian's zlib source has no win32/ folder, which its CMakeLists.txt needs: use its configure.
-    step "building zlib"
-    cp -a "$(srcdir zlib)" "$build/zlib"
+    local dir
+    dir=$(srcdir zlib)
+    step "building zlib ($(basename "$dir"))"
+    cp -a "$dir" "$build/zlib"
     cd "$build/zlib"
     CFLAGS="-O3" logged ../zlib.configure.log emconfigure ./configure --static --prefix="$prefix"
     logged ../zlib.build.log emmake make -j "$jobs" install
