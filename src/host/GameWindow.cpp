@@ -237,8 +237,15 @@ void GameWindow::handleFinger(const SDL_TouchFingerEvent& finger) {
     auto known = fingers_.find(finger.fingerId);
     if (finger.type == SDL_FINGERDOWN) {
         if (known != fingers_.end()) return;
+        // The smallest id no finger holds, as a phone numbers its touches.
         int id = kMouseTouchId + 1;
-        for (const auto& [sdlId, gameId] : fingers_) id = std::max(id, gameId + 1);
+        auto taken = [this](int candidate) {
+            for (const auto& [sdlId, gameId] : fingers_) {
+                if (gameId == candidate) return true;
+            }
+            return false;
+        };
+        while (taken(id)) ++id;
         known = fingers_.emplace(finger.fingerId, id).first;
     } else if (known == fingers_.end()) {
         return;

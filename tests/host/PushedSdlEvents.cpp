@@ -30,6 +30,25 @@ void pushWheel(int notches) {
     SDL_PushEvent(&event);
 }
 
+void pushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    SDL_PushEvent(&event);
+}
+
+void pushMouseCopyOfTouch(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.which = SDL_TOUCH_MOUSEID;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
 void pushQuit() {
     SDL_Event event{};
     event.type = SDL_QUIT;

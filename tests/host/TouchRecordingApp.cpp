@@ -16,10 +16,14 @@ bool TouchRecordingApp::applicationDidFinishLaunching() {
     auto* touches = EventListenerTouchOneByOne::create();
     touches->onTouchBegan = [this](Touch* t, Event*) {
         began.push_back(t->getLocation());
+        beganIds.push_back(t->getId());
         return true;
     };
     touches->onTouchMoved = [this](Touch* t, Event*) { moved.push_back(t->getLocation()); };
-    touches->onTouchEnded = [this](Touch* t, Event*) { ended.push_back(t->getLocation()); };
+    touches->onTouchEnded = [this](Touch* t, Event*) {
+        ended.push_back(t->getLocation());
+        endedIds.push_back(t->getId());
+    };
     touches->onTouchCancelled = [this](Touch* t, Event*) { cancelled.push_back(t->getLocation()); };
     director.getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, scene);
     auto* keys = EventListenerKeyboard::create();

@@ -14,6 +14,8 @@ class TouchRecordingApp : public engine::Application {
     void applicationWillEnterForeground() override { ++foregroundEntries; }
 
     std::vector<engine::Vec2> began, moved, ended, cancelled;
+    // The touch of each began and ended, in the same order.
+    std::vector<int> beganIds, endedIds;
     int backPresses = 0;
     int backgroundEntries = 0;
     int foregroundEntries = 0;

@@ -98,6 +98,34 @@ TEST(RenderDesktopWindowTest, MouseIsOneFingerEscapeIsBackAndClosingEntersBackgr
     EXPECT_EQ(app.backgroundEntries, 1);
 }
 
+TEST(RenderDesktopWindowTest, EachFingerOfATouchScreenIsATouchOfItsOwnAndItsMouseCopyIsDropped) {
+    TouchRecordingApp app;
+    int frame = 0;
+    int status = runInWindow(app, WindowRendering::Automatic, [&](DesktopWindow& window) {
+        window.addFrameCallback([&](double) {
+            if (++frame == 2) {
+                pushFinger(SDL_FINGERDOWN, 71, 0.25f, 0.5f);
+                pushMouseCopyOfTouch(SDL_MOUSEBUTTONDOWN, 80, 284);
+                pushFinger(SDL_FINGERDOWN, 93, 0.75f, 0.25f);
+                pushFinger(SDL_FINGERUP, 71, 0.25f, 0.5f);
+                pushMouseCopyOfTouch(SDL_MOUSEBUTTONUP, 80, 284);
+                // A third finger takes the id the first left free.
+                pushFinger(SDL_FINGERDOWN, 55, 0.5f, 0.75f);
+                pushFinger(SDL_FINGERUP, 93, 0.75f, 0.25f);
+                pushFinger(SDL_FINGERUP, 55, 0.5f, 0.75f);
+            } else if (frame == 3) {
+                pushQuit();
+            }
+        });
+    });
+    EXPECT_EQ(status, 0);
+    // Across the 320 x 568 window lies the whole 640 x 1136 design area, origin bottom-left.
+    EXPECT_EQ(app.began, (std::vector<Vec2>{{160, 568}, {480, 852}, {320, 284}}));
+    EXPECT_EQ(app.beganIds, (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(app.ended, (std::vector<Vec2>{{160, 568}, {480, 852}, {320, 284}}));
+    EXPECT_EQ(app.endedIds, (std::vector<int>{1, 2, 1}));
+}
+
 TEST(RenderDesktopWindowTest, AMinimisedWindowSleepsWithoutFramesUntilItIsRestored) {
     TouchRecordingApp app;
     constexpr auto kAway = std::chrono::milliseconds(150);
