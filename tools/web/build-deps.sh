@@ -3,7 +3,8 @@
 # zlib, libpng, libjpeg-turbo, freetype, SDL2, SDL2_image, SDL2_ttf and SDL2_mixer, installed as
 # static libraries into $MOFUTA_WEB_DEPS (include/, include/SDL2/, lib/*.a; see tools/web/env.sh
 # for the link line), then checked with tools/web/depcheck.sh. A stamp in the prefix makes the next
-# run return at once; it holds this script's hash, so changing the script rebuilds from clean.
+# run return at once; it holds a hash of this script's commands (comments aside), so changing them
+# rebuilds from clean.
 # Takes about 4 minutes on 15 cores, most of it CMake's configure checks, one emcc link each.
 #
 # Usage: tools/web/build-deps.sh   (MOFUTA_WEB_BUILD_DIR picks the web build folder)
@@ -18,7 +19,7 @@ build=$deps/build
 prefix=$MOFUTA_WEB_DEPS
 stamp=$prefix/.built
 jobs=$(nproc)
-key=$(sha256sum <"$0" | cut -c1-16)
+key=$(grep -v '^ *#' "$0" | sha256sum | cut -c1-16)
 
 up_to_date() {
     [[ -f $stamp && $(cat "$stamp") == "$key" ]] && echo "Web libraries are up to date in $prefix"
@@ -147,8 +148,8 @@ freetype() {
 }
 
 sdl2() {
-    # No threads: the page runs without SharedArrayBuffer, and SDL's emscripten port runs audio on
-    # the main thread. The dummy audio driver stays in, for running under node.
+    # No threads: the page runs without SharedArrayBuffer, and SDL's emscripten audio runs on the
+    # main thread.
     cmake_lib libsdl2 \
         -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_STATIC_PIC=OFF -DSDL_THREADS=OFF -DSDL_TEST=OFF
 }
