@@ -17,8 +17,13 @@ const { runNative } = require('./native');
 const { readScript, linesThrough, playWithRealTouches } = require('./player');
 const { BrowserSession, readLocations, kRoadQuery, kRoot } = require('./session');
 const { withDeadline, pollUntil } = require('./wait');
+const { PageError } = require('./page');
 
 const kDefaultTimeoutS = 120;
+// Each real touch waits for the page to take it, and each finger's step for a frame: on this
+// machine, alone, the road to the field takes 15 s so; eight cases side by side on a loaded
+// machine, 80 s.
+const kRealTouchesTimeoutS = 240;
 const kMaxBytesBeforeTitle = 8 * 1024 * 1024;
 // A drawn title has thousands of colours; a blank, a one-colour or a loading screen a handful.
 const kMinTitleColours = 64;
@@ -180,9 +185,14 @@ async function theServerAnswersThePage(session) {
     throw new CheckFailed(`the server saw only:\n${arrived().join('\n')}`);
   });
   for (const request of server.requests()) {
-    check(request.origin === pageOrigin,
-          `${request.method} ${request.target} came from "${request.origin}", not ${pageOrigin}`);
+    const line = `${request.method} ${request.target}`;
+    check(!expected.includes(line) || request.origin === pageOrigin,
+          `${line} came from "${request.origin}", not ${pageOrigin}`);
   }
+  // The review button opened the server's review page in a tab of its own.
+  const review = `${server.baseUrl}zabbo/revue_page.php?pg=a&lang=jpn`;
+  check(page.openedAddresses.includes(review),
+        `the page opened ${JSON.stringify(page.openedAddresses)}, not ${review}`);
   const toTheServer = page.downloads().filter((d) => d.url.startsWith(server.baseUrl));
   check(toTheServer.length >= expected.length,
         `the browser made ${toTheServer.length} requests to the server`);
@@ -217,12 +227,17 @@ async function theRoadEndsInTheSameSave(session) {
 
 const kCases = [
   { name: 'PageReachesTheTitle', run: pageReachesTheTitle },
-  { name: 'TapsThroughTheStoryToTheField', run: tapsThroughTheStoryToTheField },
-  { name: 'AFlickThrowsAPieceAndItsCoinsAreSaved', run: aFlickThrowsAPieceAndItsCoinsAreSaved },
-  { name: 'AReloadFindsTheSameSave', run: aReloadFindsTheSameSave },
-  { name: 'TheHiddenPageWritesTheSave', run: theHiddenPageWritesTheSave },
-  { name: 'TheServerAnswersThePage', run: theServerAnswersThePage },
-  { name: 'OfflineTheGameGoesOn', run: offlineTheGameGoesOn },
+  { name: 'TapsThroughTheStoryToTheField', run: tapsThroughTheStoryToTheField,
+    timeoutS: kRealTouchesTimeoutS },
+  { name: 'AFlickThrowsAPieceAndItsCoinsAreSaved', run: aFlickThrowsAPieceAndItsCoinsAreSaved,
+    timeoutS: kRealTouchesTimeoutS },
+  { name: 'AReloadFindsTheSameSave', run: aReloadFindsTheSameSave,
+    timeoutS: kRealTouchesTimeoutS },
+  { name: 'TheHiddenPageWritesTheSave', run: theHiddenPageWritesTheSave,
+    timeoutS: kRealTouchesTimeoutS },
+  { name: 'TheServerAnswersThePage', run: theServerAnswersThePage,
+    timeoutS: kRealTouchesTimeoutS },
+  { name: 'OfflineTheGameGoesOn', run: offlineTheGameGoesOn, timeoutS: kRealTouchesTimeoutS },
   { name: 'TheRoadEndsInTheSameSave', run: theRoadEndsInTheSameSave, timeoutS: 280 },
 ];
 
@@ -266,7 +281,9 @@ function main() {
   const session = new BrowserSession(locations);
   // Nothing may hang: past the time-out, or when stopped, the run fails and ends its browser
   // and servers first.
+  let stopping = false;
   const stop = (why) => {
+    stopping = true;
     console.error(`FAIL ${testCase.name}: ${why}`);
     withDeadline(session.close(), 20000, 'the browser and the servers to end')
         .finally(() => process.exit(1));
@@ -278,8 +295,10 @@ function main() {
     console.log(`PASS ${testCase.name}`);
   }, (error) => {
     clearTimeout(hardStop);
-    console.error(`FAIL ${testCase.name}: ${error instanceof CheckFailed ? error.message
-                                                                         : error.stack}`);
+    if (stopping) return;  // the case broke off because it was stopped, as said
+    // A check or the page says what went wrong; anything else shows where it broke.
+    const expected = error instanceof CheckFailed || error instanceof PageError;
+    console.error(`FAIL ${testCase.name}: ${expected ? error.message : error.stack}`);
     process.exitCode = 1;
   });
 }

@@ -6,13 +6,16 @@
 //   node tests/web/measure.js [--site DIR] [--build DIR]
 //
 // The title is measured on the page as a player opens it (not stepped); the field, the dust
-// game and the battle on a stepped page, reached along docs/road.txt through mofutaTest.script.
+// game and the battle on a stepped page, reached and played along docs/road.txt through
+// mofutaTest.script (the road's first battle is docs/battle.txt's).
 
 const path = require('path');
 const { linesThrough, readScript } = require('./player');
 const { BrowserSession, readLocations, kRoadQuery, kRoot } = require('./session');
 
 const kSampleMs = 5000;
+// How long each scene of the stepped page is watched redrawing itself, no script running.
+const kDrawSampleMs = 2000;
 const kRoad = readScript(path.join(kRoot, 'docs', 'road.txt'));
 
 // The frames the game ran and the page's animation frames over `kSampleMs` of real time, and
@@ -32,15 +35,23 @@ const kSampleFrames = `new Promise((resolve) => {
   requestAnimationFrame(tick);
 })`;
 
-// The stretches of the road whose frames are measured: from the milestone `from` (reached
-// first) through `through`.
+// The page's draws over `kDrawSampleMs` with no script running: a stepped page redraws the
+// scene each animation frame, so this is the rate its drawing allows.
+const kSampleDraws = `new Promise((resolve) => {
+  mofutaTest.frameStats();
+  setTimeout(() => resolve(mofutaTest.frameStats()), ${kDrawSampleMs});
+})`;
+
+// The stretches of the road whose frames are measured, each within one scene: from the
+// milestone `from` (reached first) through the milestone `through`, or `extra` script lines
+// played there.
 const kPlaces = [
-  { place: 'field', from: 'field', through: 'dust-game', scene: 'FieldScene',
-    lines: 'the field until the dust game' },
-  { place: 'dust game', from: 'dust-game', through: 'tally', scene: 'MainGameScene',
-    lines: 'its nine throws' },
-  { place: 'battle', from: 'battle', through: 'germ-beaten', scene: 'GameScene',
-    lines: 'the five throws at the germ' },
+  { place: 'dust game (its nine throws)', from: 'dust-game', through: 'tally',
+    scene: 'MainGameScene' },
+  { place: 'battle (five throws at the germ)', from: 'battle', through: 'germ-beaten',
+    scene: 'GameScene' },
+  { place: 'field (the next morning, 3 s)', from: 'morning-field', extra: 'wait 3',
+    scene: 'FieldScene' },
 ];
 
 async function measureTitle(locations) {
@@ -76,16 +87,21 @@ async function measurePlaces(locations) {
       await page.script(lines.slice(played).join('\n'));
       played = lines.length;
     };
-    for (const { place, from, through, scene, lines } of kPlaces) {
-      await playThrough(from);
+    const checkScene = async (place, scene) => {
       const inScene = await page.scene();
       if (inScene !== scene) throw new Error(`the ${place} is ${inScene}, not ${scene}`);
+    };
+    for (const { place, from, through, extra, scene } of kPlaces) {
+      await playThrough(from);
+      await checkScene(place, scene);
       await page.evaluate('mofutaTest.frameStats()');
       const started = Date.now();
-      await playThrough(through);
-      const ms = Date.now() - started;
-      costs.push({ place: `${place} (${lines})`, realMs: ms,
-                   stats: await page.evaluate('mofutaTest.frameStats()') });
+      if (through) await playThrough(through);
+      else await page.script(extra);
+      const realMs = Date.now() - started;
+      const stats = await page.evaluate('mofutaTest.frameStats()');
+      await checkScene(place, scene);
+      costs.push({ place, realMs, stats, draws: await page.evaluate(kSampleDraws) });
     }
     return costs;
   } finally {
@@ -118,12 +134,19 @@ async function main() {
      title.animationFramesPerSecond.toFixed(1)],
   ]);
   console.log();
+  // frameStats(): the game's steps and the page's draws since the last call, with their
+  // average cost in the page's own thread (the GPU process's work is not in it). A page as it
+  // plays draws within its steps; a stepped page runs its script's steps in slices of each
+  // animation frame and draws once after them.
+  const perSecond = (count, realMs) => ((count * 1000) / realMs).toFixed(1);
   printTable([
-    ['where', 'frames', 'step ms a frame', 'draw ms a frame', 'real ms'],
-    ['title (as it plays)', title.stats.frames, ms(title.stats.stepMs), ms(title.stats.drawMs),
-     kSampleMs],
-    ...places.map(({ place, realMs, stats }) =>
-      [place, stats.frames, ms(stats.stepMs), ms(stats.drawMs), realMs]),
+    ['where', 'game frames', 'ms a game frame', 'real ms', 'idle: draws a second',
+     'idle: ms a draw'],
+    ['title (as it plays; steps draw)', title.stats.steps, ms(title.stats.stepMs), kSampleMs,
+     perSecond(title.stats.steps, kSampleMs), '-'],
+    ...places.map(({ place, realMs, stats, draws }) =>
+      [place, stats.steps, ms(stats.stepMs), realMs, perSecond(draws.draws, kDrawSampleMs),
+       ms(draws.drawMs)]),
   ]);
 }
 

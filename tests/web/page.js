@@ -13,13 +13,14 @@ class PageError extends Error {}
 
 class GamePage {
   // A page in `session` (a tab of `browser`), set up as a phone with touch.
-  static async prepare(browser, session, screen = kPhone) {
+  static async prepare(browser, session) {
     const page = new GamePage(browser, session);
+    await browser.session.send('Target.setDiscoverTargets', { discover: true });
     await session.send('Page.enable');
     await session.send('Runtime.enable');
     await session.send('Network.enable');
     await session.send('Log.enable');
-    await session.send('Emulation.setDeviceMetricsOverride', screen);
+    await session.send('Emulation.setDeviceMetricsOverride', kPhone);
     await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     return page;
   }
@@ -28,7 +29,19 @@ class GamePage {
     this.browser = browser;
     this.session = session;
     this.consoleLines = [];
+    this.openedAddresses = [];
     this.resetDownloads();
+    // A tab the game opens (the review page, the store) comes to the front and hides the
+    // game's: it is closed at once and the game's tab brought back, as a player returning to
+    // the game would. While hidden, a stepped page runs no frames, so none are lost.
+    session.on('Page.windowOpen', ({ url }) => this.openedAddresses.push(url));
+    browser.session.on('Target.targetCreated', ({ targetInfo }) => {
+      if (targetInfo.type !== 'page' || targetInfo.openerId !== session.targetId) return;
+      browser.session.send('Target.closeTarget', { targetId: targetInfo.targetId })
+          .then(() => browser.session.send('Target.activateTarget',
+                                           { targetId: session.targetId }))
+          .catch((error) => this.keepConsoleLine(`the opened tab stays: ${error.message}`));
+    });
     session.on('Runtime.consoleAPICalled', ({ type, args }) =>
       this.keepConsoleLine(`${type}: ${args.map((a) => a.value ?? a.description).join(' ')}`));
     session.on('Runtime.exceptionThrown', ({ exceptionDetails }) =>
@@ -123,11 +136,17 @@ class GamePage {
       if (window.mofutaPage && mofutaPage.state === 'error') return { error: mofutaPage.error };
       try { return { done: Boolean(${expression}) }; } catch (error) { return { done: false }; }
     })()`;
-    await pollUntil(async () => {
-      const { error, done } = await this.evaluate(check);
-      if (error !== undefined) throw new PageError(`the page shows an error: ${error}`);
-      return done;
-    }, what, timeoutMs);
+    try {
+      await pollUntil(async () => {
+        const { error, done } = await this.evaluate(check);
+        if (error !== undefined) throw new PageError(`the page shows an error: ${error}`);
+        return done;
+      }, what, timeoutMs);
+    } catch (error) {
+      if (error instanceof PageError) throw error;
+      const state = await this.evaluate('JSON.stringify(window.mofutaPage)').catch(() => '?');
+      throw new PageError(`${error.message} (mofutaPage: ${state})`);
+    }
   }
 
   waitForTheTitle() {
@@ -208,4 +227,4 @@ class GamePage {
   }
 }
 
-module.exports = { GamePage, PageError, kPhone };
+module.exports = { GamePage, PageError };

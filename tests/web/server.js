@@ -11,9 +11,11 @@ const kStartTimeoutMs = 20000;
 // One line of the server's log of the game's requests:
 // "POST /zabbo/deco_get.php  app_id=x&lang=jpn&pg=a  (from http://localhost:4321)".
 function readRequestLine(line) {
-  const found = /^(GET|POST|HEAD|OPTIONS) (\S+)(?: {2}(.*?))?(?: {2}\(from (\S+)\))?$/.exec(line);
+  const from = / {2}\(from (\S+)\)$/.exec(line);
+  const found = /^(GET|POST|HEAD|OPTIONS) (\S+)(?: {2}(.*))?$/.exec(from ? line.slice(0, from.index)
+                                                                        : line);
   if (!found) return null;
-  return { method: found[1], target: found[2], body: found[3] || '', origin: found[4] || '' };
+  return { method: found[1], target: found[2], body: found[3] || '', origin: from ? from[1] : '' };
 }
 
 class GameServerProcess {
