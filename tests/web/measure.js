@@ -5,23 +5,23 @@
 //
 //   node tests/web/measure.js [--site DIR] [--build DIR]
 //
-// The title is measured on the page as a player opens it (not stepped); the field, the dust
-// game and the battle on a stepped page, reached and played along docs/road.txt through
-// mofutaTest.script (the road's first battle is docs/battle.txt's).
+// Every page is shown at the design size, 640 x 1136 CSS pixels at one device pixel each, as
+// the native game's window draws it. The title's figures come from the page as a player opens
+// it (not stepped). The costs per scene come from a stepped page in a fresh profile for each
+// scene, reached along docs/road.txt through mofutaTest.script (the road's first battle is
+// docs/battle.txt's), then five seconds of game time there.
 
 const path = require('path');
+const { kDesignSize } = require('./page');
 const { linesThrough, readScript } = require('./player');
 const { BrowserSession, readLocations, kRoadQuery, kRoot } = require('./session');
 
 const kSampleMs = 5000;
-// How long each scene of the stepped page is watched redrawing itself, no script running.
-const kDrawSampleMs = 2000;
+const kSceneSeconds = 5;
 const kRoad = readScript(path.join(kRoot, 'docs', 'road.txt'));
 
-// The frames the game ran and the page's animation frames over `kSampleMs` of real time, and
-// the game's own costs over them.
+// The frames the game ran and the page's animation frames over `kSampleMs` of real time.
 const kSampleFrames = `new Promise((resolve) => {
-  mofutaTest.frameStats();
   const firstFrame = mofutaTest.frames();
   const start = performance.now();
   let animationFrames = 0;
@@ -29,100 +29,80 @@ const kSampleFrames = `new Promise((resolve) => {
     animationFrames += 1;
     const ms = performance.now() - start;
     if (ms < ${kSampleMs}) return requestAnimationFrame(tick);
-    resolve({ ms, gameFrames: mofutaTest.frames() - firstFrame, animationFrames,
-              stats: mofutaTest.frameStats() });
+    resolve({ ms, gameFrames: mofutaTest.frames() - firstFrame, animationFrames });
   };
   requestAnimationFrame(tick);
 })`;
 
-// The page's draws over `kDrawSampleMs` with no script running: a stepped page redraws the
-// scene each animation frame, so this is the rate its drawing allows.
-const kSampleDraws = `new Promise((resolve) => {
-  mofutaTest.frameStats();
-  setTimeout(() => resolve(mofutaTest.frameStats()), ${kDrawSampleMs});
-})`;
-
-// The stretches of the road whose frames are measured, each within one scene: from the
-// milestone `from` (reached first) through the milestone `through`, or `extra` script lines
-// played there.
-const kPlaces = [
-  { place: 'dust game (its nine throws)', from: 'dust-game', through: 'tally',
+// Where each scene is measured: the road played through `milestone`.
+const kScenes = [
+  { place: 'title', milestone: 'title', scene: 'TopScene' },
+  { place: 'field (ten minutes away)', milestone: 'field', scene: 'FieldScene' },
+  { place: 'dust game (before its first throw)', milestone: 'dust-game',
     scene: 'MainGameScene' },
-  { place: 'battle (five throws at the germ)', from: 'battle', through: 'germ-beaten',
+  { place: 'battle (the germ, before the first geta)', milestone: 'battle',
     scene: 'GameScene' },
-  { place: 'field (the next morning, 3 s)', from: 'morning-field', extra: 'wait 3',
-    scene: 'FieldScene' },
 ];
 
-async function measureTitle(locations) {
-  const session = new BrowserSession(locations);
+// Runs `measure(session)` on a new browser and server, ended afterwards.
+async function inSession(locations, measure) {
+  const session = new BrowserSession(locations, kDesignSize);
   try {
     await session.start();
-    const { page } = session;
-    await page.open(session.pageUrl(kRoadQuery));
-    await page.waitForTheTitle();
-    const figures = await page.titleFigures();
-    const sample = await page.evaluate(kSampleFrames);
-    return {
-      ...figures,
-      gameFramesPerSecond: (sample.gameFrames * 1000) / sample.ms,
-      animationFramesPerSecond: (sample.animationFrames * 1000) / sample.ms,
-      stats: sample.stats,
-    };
+    return await measure(session);
   } finally {
     await session.close();
   }
 }
 
-async function measurePlaces(locations) {
-  const session = new BrowserSession(locations);
-  const costs = [];
-  try {
-    await session.start();
-    const { page } = session;
-    await page.open(session.pageUrl(`${kRoadQuery}&stepped=1`));
-    let played = 0;
-    const playThrough = async (milestone) => {
-      const lines = linesThrough(kRoad, milestone);
-      await page.script(lines.slice(played).join('\n'));
-      played = lines.length;
-    };
-    const checkScene = async (place, scene) => {
-      const inScene = await page.scene();
-      if (inScene !== scene) throw new Error(`the ${place} is ${inScene}, not ${scene}`);
-    };
-    for (const { place, from, through, extra, scene } of kPlaces) {
-      await playThrough(from);
-      await checkScene(place, scene);
-      await page.evaluate('mofutaTest.frameStats()');
-      const started = Date.now();
-      if (through) await playThrough(through);
-      else await page.script(extra);
-      const realMs = Date.now() - started;
-      const stats = await page.evaluate('mofutaTest.frameStats()');
-      await checkScene(place, scene);
-      costs.push({ place, realMs, stats, draws: await page.evaluate(kSampleDraws) });
-    }
-    return costs;
-  } finally {
-    await session.close();
-  }
+async function measureTitle(session) {
+  const { page } = session;
+  await page.open(session.pageUrl(kRoadQuery));
+  await page.waitForTheTitle();
+  const figures = await page.titleFigures();
+  const sample = await page.evaluate(kSampleFrames);
+  return {
+    ...figures,
+    gameFramesPerSecond: (sample.gameFrames * 1000) / sample.ms,
+    animationFramesPerSecond: (sample.animationFrames * 1000) / sample.ms,
+  };
+}
+
+// frameStats() over `kSceneSeconds` of game time in the scene, and the real time they took.
+async function measureScene(session, { place, milestone, scene }) {
+  const { page } = session;
+  const checkScene = async () => {
+    const inScene = await page.scene();
+    if (inScene !== scene) throw new Error(`the ${place} is ${inScene}, not ${scene}`);
+  };
+  await page.open(session.pageUrl(`${kRoadQuery}&stepped=1`));
+  await page.script(linesThrough(kRoad, milestone).join('\n'));
+  await checkScene();
+  await page.evaluate('mofutaTest.frameStats()');
+  const started = Date.now();
+  await page.script(`wait ${kSceneSeconds}`);
+  const realMs = Date.now() - started;
+  const stats = await page.evaluate('mofutaTest.frameStats()');
+  await checkScene();
+  return { place, realMs, stats };
 }
 
 function printTable(rows) {
-  const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => String(row[column]).length)));
+  const widths = rows[0].map((_, column) =>
+    Math.max(...rows.map((row) => String(row[column]).length)));
   for (const [index, row] of rows.entries()) {
     console.log(`| ${row.map((cell, column) => String(cell).padEnd(widths[column])).join(' | ')} |`);
     if (index === 0) console.log(`|${widths.map((width) => '-'.repeat(width + 2)).join('|')}|`);
   }
 }
 
-const ms = (value) => value.toFixed(2);
-
 async function main() {
   const locations = readLocations(process.argv.slice(2));
-  const title = await measureTitle(locations);
-  const places = await measurePlaces(locations);
+  const title = await inSession(locations, measureTitle);
+  const scenes = [];
+  for (const where of kScenes) {
+    scenes.push(await inSession(locations, (session) => measureScene(session, where)));
+  }
   printTable([
     ['figure', 'value'],
     ['ms from navigation start to the first title frame', Math.round(title.titleMs)],
@@ -134,19 +114,16 @@ async function main() {
      title.animationFramesPerSecond.toFixed(1)],
   ]);
   console.log();
-  // frameStats(): the game's steps and the page's draws since the last call, with their
-  // average cost in the page's own thread (the GPU process's work is not in it). A page as it
-  // plays draws within its steps; a stepped page runs its script's steps in slices of each
-  // animation frame and draws once after them.
-  const perSecond = (count, realMs) => ((count * 1000) / realMs).toFixed(1);
+  // frameStats(): the game frames run (steps) and the frames drawn (draws) since the last
+  // call, with the average ms of each in the page's own thread (the GPU process's work is not
+  // in it). A stepped page runs its script's steps in slices of each animation frame and draws
+  // once after them.
+  const fixed = (value) => value.toFixed(3);
   printTable([
-    ['where', 'game frames', 'ms a game frame', 'real ms', 'idle: draws a second',
-     'idle: ms a draw'],
-    ['title (as it plays; steps draw)', title.stats.steps, ms(title.stats.stepMs), kSampleMs,
-     perSecond(title.stats.steps, kSampleMs), '-'],
-    ...places.map(({ place, realMs, stats, draws }) =>
-      [place, stats.steps, ms(stats.stepMs), realMs, perSecond(draws.draws, kDrawSampleMs),
-       ms(draws.drawMs)]),
+    ['where (stepped)', 'steps', 'ms a step', 'draws', 'ms a draw',
+     `real ms for ${kSceneSeconds} s`],
+    ...scenes.map(({ place, realMs, stats }) =>
+      [place, stats.steps, fixed(stats.stepMs), stats.draws, fixed(stats.drawMs), realMs]),
   ]);
 }
 

@@ -7,20 +7,22 @@ const { pollUntil } = require('./wait');
 
 // A phone's screen: the design area of 640 x 1136 points at two device pixels a CSS pixel.
 const kPhone = { width: 320, height: 568, deviceScaleFactor: 2, mobile: true };
+// The design area a CSS pixel a point, as the native game's window draws it.
+const kDesignSize = { width: 640, height: 1136, deviceScaleFactor: 1, mobile: true };
 const kKeptConsoleLines = 60;
 
 class PageError extends Error {}
 
 class GamePage {
-  // A page in `session` (a tab of `browser`), set up as a phone with touch.
-  static async prepare(browser, session) {
+  // A page in `session` (a tab of `browser`), set up as a phone (or `screen`) with touch.
+  static async prepare(browser, session, screen = kPhone) {
     const page = new GamePage(browser, session);
     await browser.session.send('Target.setDiscoverTargets', { discover: true });
     await session.send('Page.enable');
     await session.send('Runtime.enable');
     await session.send('Network.enable');
     await session.send('Log.enable');
-    await session.send('Emulation.setDeviceMetricsOverride', kPhone);
+    await session.send('Emulation.setDeviceMetricsOverride', screen);
     await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     return page;
   }
@@ -165,10 +167,29 @@ class GamePage {
              bytesInAll: this.bytesReceived() };
   }
 
-  // Runs lines of the game's script language in a stepped page; fails unless they end with 0.
+  // Runs lines of the game's script language in a stepped page; fails unless they end with 0,
+  // and as soon as the page shows an error (a game that stopped never ends its script).
   async script(text) {
-    const status = await this.evaluate(`mofutaTest.script(${JSON.stringify(text)})`);
+    const status = await this.unlessThePageFails(
+        this.evaluate(`mofutaTest.script(${JSON.stringify(text)})`));
     if (status !== 0) throw new PageError(`mofutaTest.script ended with ${status}:\n${text}`);
+  }
+
+  // The value of `promise`, or a failure once the page shows an error.
+  async unlessThePageFails(promise) {
+    let settled = false;
+    const watch = pollUntil(async () => {
+      if (settled) return true;
+      const error = await this.evaluate(
+          "mofutaPage.state === 'error' ? mofutaPage.error || '(no text)' : ''");
+      if (error) throw new PageError(`the page shows an error: ${error}`);
+      return false;
+    }, 'the page to fail', Infinity);
+    try {
+      return await Promise.race([promise, watch]);
+    } finally {
+      settled = true;
+    }
   }
 
   scene() {
@@ -227,4 +248,4 @@ class GamePage {
   }
 }
 
-module.exports = { GamePage, PageError };
+module.exports = { GamePage, PageError, kDesignSize };

@@ -33,9 +33,11 @@ function readLocations(args) {
 }
 
 class BrowserSession {
-  constructor({ site, build }) {
+  // `screen`: the page's viewport (Emulation.setDeviceMetricsOverride), a phone's by default.
+  constructor({ site, build }, screen = undefined) {
     this.site = site;
     this.build = build;
+    this.screen = screen;
     this.servers = [];
     this.browser = null;
     this.page = null;
@@ -50,7 +52,7 @@ class BrowserSession {
     this.server = await this.startServer(['--web-root', this.site]);
     this.browser = new Browser();
     await this.browser.launch();
-    this.page = await GamePage.prepare(this.browser, await this.browser.firstPage());
+    this.page = await GamePage.prepare(this.browser, await this.browser.firstPage(), this.screen);
   }
 
   // Another game server of this session's, stopped with it.
