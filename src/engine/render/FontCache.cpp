@@ -35,7 +35,14 @@ void FontCache::clear() {
     // Fonts closed after TTF_Quit would touch a freed library.
     if (TTF_WasInit() != 0) {
         for (auto& entry : fonts_) TTF_CloseFont(entry.second);
+        for (TTF_Font* font : retired_) TTF_CloseFont(font);
     }
+    fonts_.clear();
+    retired_.clear();
+}
+
+void FontCache::reopenFromNow() {
+    for (auto& entry : fonts_) retired_.push_back(entry.second);
     fonts_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -17,7 +18,11 @@ class FontCache {
 
     // Nothing only when neither the file nor the fallback can be opened.
     TTF_Font* getFont(const std::string& fontFile, int pointSize);
+    // Closes every font: only where nothing holds one any more.
     void clear();
+    // The font files were replaced (fuller ones arrived): fonts are opened from the files again
+    // from now on, while those opened so far stay open for the labels that hold them.
+    void reopenFromNow();
 
     static const char* fallbackFontPath();
 
@@ -25,6 +30,8 @@ class FontCache {
     FontCache() = default;
 
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    // Fonts of files since replaced, still held by labels; closed with the cache.
+    std::vector<TTF_Font*> retired_;
 };
 
 }  // namespace engine

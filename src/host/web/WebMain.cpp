@@ -114,8 +114,11 @@ void animationFrame() {
     const double before = emscripten_get_now();
     if (game->stepped) {
         if (game->scriptRunning) playScript();
+        // Measured to the end of the browser's own drawing, so that the figure holds the whole
+        // frame, as a native frame drawn by the processor does.
         const double drawStart = emscripten_get_now();
         game->window.redraw(game->app);
+        game->window.waitUntilDrawn();
         game->cost.drawMs += emscripten_get_now() - drawStart;
         ++game->cost.draws;
     } else {
@@ -198,7 +201,7 @@ EMSCRIPTEN_KEEPALIVE void mofuta_web_visibility(int hidden) {
 
 EMSCRIPTEN_KEEPALIVE void mofuta_web_rest_arrived() {
     // Fonts opened so far were the cut ones: the whole ones are opened from now on.
-    engine::FontCache::getInstance().clear();
+    engine::FontCache::getInstance().reopenFromNow();
     if (game != nullptr) game->window.holdInput(false);
 }
 

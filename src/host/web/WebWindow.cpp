@@ -73,6 +73,14 @@ void WebWindow::redraw(engine::Application& app) {
     if (!isInBackground()) drawWithoutStepping();
 }
 
+void WebWindow::waitUntilDrawn() {
+    // Reading a pixel back waits for everything drawn before it.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(getRenderer()->getSdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel,
+                         sizeof pixel);
+}
+
 void WebWindow::setPageHidden(engine::Application& app, bool hidden) {
     if (hidden) {
         enterBackground(app);

@@ -32,6 +32,9 @@ class WebWindow : public GameWindow {
     void stepFrame(engine::Application& app);
     // The input waiting, and the frame as it stands drawn again, with no game time passing.
     void redraw(engine::Application& app);
+    // Returns once the browser has drawn the frame given it (the drawing itself happens
+    // elsewhere, later): for measuring what a frame costs in all.
+    void waitUntilDrawn();
 
     // The page was hidden or closed (visibility, pagehide), or shown again.
     void setPageHidden(engine::Application& app, bool hidden);
