@@ -56,7 +56,7 @@ function checkSameText(expectedName, expected, actualName, actual, { whole = fal
   const b = String(actual);
   let at = 0;
   while (at < a.length && at < b.length && a[at] === b[at]) ++at;
-  const around = (text) => JSON.stringify(text.slice(Math.max(0, at - 60), at + 60));
+  const around = (text) => text.slice(Math.max(0, at - 60), at + 60).replace(/\n/g, '\\n');
   let message = `${actualName} differs from ${expectedName} at offset ${at} ` +
                 `(lengths ${a.length} and ${b.length}):\n` +
                 `  ${expectedName}: ...${around(a)}...\n  ${actualName}: ...${around(b)}...`;
@@ -128,14 +128,14 @@ async function aFlickThrowsAPieceAndItsCoinsAreSaved(session, record) {
   await checkScene(page, 'MainGameScene');
   await playWithRealTouches(page, kToTheFirstPrize.slice(kToTheDustGame.length));
   await checkScene(page, 'FieldScene');
-  const after = savedGame(await page.saveText());
-  const native = savedGame(await nativeSave(session, kToTheFirstPrize));
+  const afterText = await page.saveText();
+  const after = savedGame(afterText);
   record('coins before and after the dust game', `${before.syscoinNum} ${after.syscoinNum}`);
   check(Number(after.syscoinNum) > Number(before.syscoinNum),
         `the coins did not rise: ${before.syscoinNum} before, ${after.syscoinNum} after`);
-  for (const key of ['syscoinNum', 'dustCleanCountTotal']) {
-    check(after[key] === native[key], `${key} is ${after[key]}, the native run's ${native[key]}`);
-  }
+  // The same throws natively: the same coins, pieces and field, byte for byte.
+  checkSameText('the native run\'s save', await nativeSave(session, kToTheFirstPrize),
+                'the page\'s', afterText);
 }
 
 async function aReloadFindsTheSameSave(session) {

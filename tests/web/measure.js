@@ -18,6 +18,14 @@ const { BrowserSession, readLocations, kRoadQuery, kRoot } = require('./session'
 
 const kSampleMs = 5000;
 const kSceneSeconds = 5;
+// How long each scene of the stepped page is then watched redrawing itself, no script running:
+// a stepped page redraws each animation frame, so this gives enough draws to average and the
+// rate its drawing allows.
+const kDrawSampleMs = 2000;
+const kSampleDraws = `new Promise((resolve) => {
+  mofutaTest.frameStats();
+  setTimeout(() => resolve(mofutaTest.frameStats()), ${kDrawSampleMs});
+})`;
 const kRoad = readScript(path.join(kRoot, 'docs', 'road.txt'));
 
 // The frames the game ran and the page's animation frames over `kSampleMs` of real time.
@@ -83,8 +91,9 @@ async function measureScene(session, { place, milestone, scene }) {
   await page.script(`wait ${kSceneSeconds}`);
   const realMs = Date.now() - started;
   const stats = await page.evaluate('mofutaTest.frameStats()');
+  const idle = await page.evaluate(kSampleDraws);
   await checkScene();
-  return { place, realMs, stats };
+  return { place, realMs, stats, idle };
 }
 
 function printTable(rows) {
@@ -121,9 +130,10 @@ async function main() {
   const fixed = (value) => value.toFixed(3);
   printTable([
     ['where (stepped)', 'steps', 'ms a step', 'draws', 'ms a draw',
-     `real ms for ${kSceneSeconds} s`],
-    ...scenes.map(({ place, realMs, stats }) =>
-      [place, stats.steps, fixed(stats.stepMs), stats.draws, fixed(stats.drawMs), realMs]),
+     `real ms for ${kSceneSeconds} s`, 'idle: draws a second', 'idle: ms a draw'],
+    ...scenes.map(({ place, realMs, stats, idle }) =>
+      [place, stats.steps, fixed(stats.stepMs), stats.draws, fixed(stats.drawMs), realMs,
+       ((idle.draws * 1000) / kDrawSampleMs).toFixed(1), fixed(idle.drawMs)]),
   ]);
 }
 
