@@ -124,16 +124,19 @@ async function main() {
   ]);
   console.log();
   // frameStats(): the game frames run (steps) and the frames drawn (draws) since the last
-  // call, with the average ms of each in the page's own thread (the GPU process's work is not
-  // in it). A stepped page runs its script's steps in slices of each animation frame and draws
-  // once after them.
+  // call, with the average ms of each: a step and a draw in the page's own thread, and the wait
+  // until the browser has drawn it (SwiftShader here: the GPU's work done by the processor). A
+  // stepped page runs its script's steps in slices of each animation frame and draws once
+  // after them.
   const fixed = (value) => value.toFixed(3);
   printTable([
-    ['where (stepped)', 'steps', 'ms a step', 'draws', 'ms a draw',
-     `real ms for ${kSceneSeconds} s`, 'idle: draws a second', 'idle: ms a draw'],
+    ['where (stepped)', 'steps', 'ms a step', 'draws', 'ms a draw', 'ms until drawn',
+     `real ms for ${kSceneSeconds} s`, 'idle: draws a second', 'idle: ms a draw',
+     'idle: ms until drawn'],
     ...scenes.map(({ place, realMs, stats, idle }) =>
-      [place, stats.steps, fixed(stats.stepMs), stats.draws, fixed(stats.drawMs), realMs,
-       ((idle.draws * 1000) / kDrawSampleMs).toFixed(1), fixed(idle.drawMs)]),
+      [place, stats.steps, fixed(stats.stepMs), stats.draws, fixed(stats.drawMs),
+       fixed(stats.drawnMs), realMs, ((idle.draws * 1000) / kDrawSampleMs).toFixed(1),
+       fixed(idle.drawMs), fixed(idle.drawnMs)]),
   ]);
 }
 

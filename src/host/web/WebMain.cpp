@@ -52,6 +52,8 @@ struct FrameCost {
     double stepMs = 0;
     long draws = 0;
     double drawMs = 0;
+    // Waiting for the browser to have drawn what a stepped page gave it.
+    double drawnMs = 0;
 };
 
 // Everything the page keeps between animation frames; made once, never destroyed (a page
@@ -114,12 +116,15 @@ void animationFrame() {
     const double before = emscripten_get_now();
     if (game->stepped) {
         if (game->scriptRunning) playScript();
-        // Measured to the end of the browser's own drawing, so that the figure holds the whole
-        // frame, as a native frame drawn by the processor does.
+        // The page's own work, then the wait for the browser's drawing of it (elsewhere: the
+        // GPU, or a processor standing in for one): together the whole frame, as a native frame
+        // drawn by the processor holds it.
         const double drawStart = emscripten_get_now();
         game->window.redraw(game->app);
+        const double submitted = emscripten_get_now();
         game->window.waitUntilDrawn();
-        game->cost.drawMs += emscripten_get_now() - drawStart;
+        game->cost.drawMs += submitted - drawStart;
+        game->cost.drawnMs += emscripten_get_now() - submitted;
         ++game->cost.draws;
     } else {
         const long framesBefore = game->framesRun;
@@ -268,7 +273,8 @@ EMSCRIPTEN_KEEPALIVE const char* mofuta_web_frame_stats() {
     json << "{\"steps\":" << cost.steps
          << ",\"stepMs\":" << (cost.steps > 0 ? cost.stepMs / cost.steps : 0)
          << ",\"draws\":" << cost.draws
-         << ",\"drawMs\":" << (cost.draws > 0 ? cost.drawMs / cost.draws : 0) << "}";
+         << ",\"drawMs\":" << (cost.draws > 0 ? cost.drawMs / cost.draws : 0)
+         << ",\"drawnMs\":" << (cost.draws > 0 ? cost.drawnMs / cost.draws : 0) << "}";
     text = json.str();
     return text.c_str();
 }
