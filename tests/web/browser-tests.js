@@ -216,6 +216,43 @@ async function offlineTheGameGoesOn(session) {
   await checkFramesAdvance(page);
 }
 
+// The browser refuses to keep a copy (a full quota, a private window): the page says so, the
+// next save fails as a full disk fails it, and the save after the browser keeps again lasts.
+async function aRefusedCopyIsSaidAndTriedAgain(session) {
+  const { page } = session;
+  await page.open(session.pageUrl(kSteppedQuery));
+  await page.script(kToTheField.join('\n'));
+  await checkScene(page, 'FieldScene');
+  await page.persisted();
+  await page.evaluate(`(() => {
+    const fs = Module.FS;
+    window.keptSyncfs = fs.syncfs;
+    fs.syncfs = (populate, done) => done(new Error('QuotaExceededError'));
+  })()`);
+  // Each trip to the background saves.
+  await page.script('wait 1\nbackground\nforeground\nwait 1\nbackground\nforeground\nwait 1');
+  const said = page.recentConsole();
+  check(said.includes('the browser did not keep the save (QuotaExceededError)'),
+        `the refusal was not said:\n${said}`);
+  check(/could not be saved to \/data\/settings.json \(the browser did not keep it: QuotaExceededError\); it will try again/.test(said),
+        `the save after the refusal did not fail:\n${said}`);
+  await page.evaluate('Module.FS.syncfs = window.keptSyncfs');
+  // The first save after it still hears of the refusal before; its copy lasts, and the save
+  // after that succeeds.
+  await page.script('wait 1\nbackground\nforeground');
+  await page.persisted();
+  const mark = '--- the browser keeps the copies again ---';
+  await page.evaluate(`console.log('${mark}')`);
+  await page.script('wait 1\nbackground');
+  await page.persisted();
+  const afterMark = page.recentConsole().split(mark);
+  check(afterMark.length === 2 && !afterMark[1].includes('could not be saved'),
+        `the save after the browser kept again failed:\n${page.recentConsole()}`);
+  const last = await page.saveText();
+  await page.reload();
+  checkSameText('the last save', last, 'the save after the reload', await page.saveText());
+}
+
 async function theRoadEndsInTheSameSave(session) {
   const { page } = session;
   await page.open(session.pageUrl(kSteppedQuery));
@@ -239,6 +276,7 @@ const kCases = [
     timeoutS: kRealTouchesTimeoutS },
   { name: 'OfflineTheGameGoesOn', run: offlineTheGameGoesOn, timeoutS: kRealTouchesTimeoutS },
   { name: 'TheRoadEndsInTheSameSave', run: theRoadEndsInTheSameSave, timeoutS: 280 },
+  { name: 'ARefusedCopyIsSaidAndTriedAgain', run: aRefusedCopyIsSaidAndTriedAgain },
 ];
 
 async function saveLastFrame(session, name) {
