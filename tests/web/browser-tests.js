@@ -253,6 +253,71 @@ async function aRefusedCopyIsSaidAndTriedAgain(session) {
   checkSameText('the last save', last, 'the save after the reload', await page.saveText());
 }
 
+// Whether the "turn your phone upright" notice covers the page.
+function uprightNoticeShows(page) {
+  return page.evaluate(`getComputedStyle(document.getElementById('upright')).display !== 'none'`);
+}
+
+// A phone held sideways is asked to turn upright, in the page's language; held upright, or a
+// desktop's wide window, shows the game.
+async function aPhoneHeldSidewaysIsAskedToTurnUpright(session) {
+  const { page } = session;
+  await page.open(session.pageUrl(kSteppedQuery));
+  const screens = [
+    { what: 'a phone upright', phone: true, width: 390, height: 844, shows: false,
+      orientation: { type: 'portraitPrimary', angle: 0 } },
+    { what: 'a phone sideways', phone: true, width: 844, height: 390, shows: true,
+      orientation: { type: 'landscapePrimary', angle: 90 } },
+    { what: 'a desktop\'s wide window', phone: false, width: 1200, height: 700, shows: false,
+      orientation: { type: 'landscapePrimary', angle: 0 } },
+  ];
+  for (const { what, phone, width, height, orientation, shows } of screens) {
+    await page.session.send('Emulation.setTouchEmulationEnabled',
+                            { enabled: phone, maxTouchPoints: phone ? 5 : 1 });
+    await page.session.send('Emulation.setDeviceMetricsOverride',
+                            { width, height, deviceScaleFactor: 2, mobile: phone,
+                              screenOrientation: orientation });
+    await pollUntil(async () => await uprightNoticeShows(page) === shows,
+                    `the notice ${shows ? 'shown' : 'hidden'} on ${what}`, 10000);
+  }
+  const text = await page.evaluate(`document.getElementById('upright-message').textContent`);
+  check(text === 'スマートフォンを縦にしてください', `the notice says "${text}"`);
+}
+
+// A notch and a home bar: the game's canvas keeps inside the safe area between them.
+async function theGameKeepsClearOfTheNotch(session) {
+  const { page } = session;
+  await page.session.send('Emulation.setDeviceMetricsOverride',
+                          { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+  await page.session.send('Emulation.setSafeAreaInsetsOverride',
+                          { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
+  await page.open(session.pageUrl(kSteppedQuery));
+  await page.script('wait 0.5');
+  const box = JSON.parse(await page.evaluate(`(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return JSON.stringify({top: r.top, height: r.height, width: r.width,
+                           pixels: [Module.canvas.width, Module.canvas.height]});
+  })()`));
+  check(box.top === 47 && box.height === 844 - 47 - 34 && box.width === 390,
+        `the canvas lies at ${JSON.stringify(box)}`);
+  check(box.pixels[0] === 390 * 3 && box.pixels[1] === (844 - 47 - 34) * 3,
+        `the canvas has ${box.pixels} pixels, not the safe area's at 3 a CSS pixel`);
+}
+
+// While the game is in view the screen stays awake; hidden, the lock is given back; shown
+// again, it is asked for again.
+async function theScreenStaysAwakeWhilePlaying(session) {
+  const { page, browser } = session;
+  await browser.session.send('Browser.grantPermissions', { permissions: ['wakeLockScreen'] });
+  await page.open(session.pageUrl(kSteppedQuery));
+  const awake = () => page.evaluate('mofutaPage.screenAwake === true');
+  await pollUntil(awake, 'the screen held awake', 10000);
+  await page.setHidden(true);
+  await pollUntil(async () => !(await awake()), 'the lock given back while hidden', 10000);
+  await page.setHidden(false);
+  await pollUntil(awake, 'the screen held awake again', 10000);
+}
+
 async function theRoadEndsInTheSameSave(session) {
   const { page } = session;
   await page.open(session.pageUrl(kSteppedQuery));
@@ -277,6 +342,9 @@ const kCases = [
   { name: 'OfflineTheGameGoesOn', run: offlineTheGameGoesOn, timeoutS: kRealTouchesTimeoutS },
   { name: 'TheRoadEndsInTheSameSave', run: theRoadEndsInTheSameSave, timeoutS: 280 },
   { name: 'ARefusedCopyIsSaidAndTriedAgain', run: aRefusedCopyIsSaidAndTriedAgain },
+  { name: 'APhoneHeldSidewaysIsAskedToTurnUpright', run: aPhoneHeldSidewaysIsAskedToTurnUpright },
+  { name: 'TheScreenStaysAwakeWhilePlaying', run: theScreenStaysAwakeWhilePlaying },
+  { name: 'TheGameKeepsClearOfTheNotch', run: theGameKeepsClearOfTheNotch },
 ];
 
 async function saveLastFrame(session, name) {
