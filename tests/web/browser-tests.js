@@ -304,6 +304,57 @@ async function theGameKeepsClearOfTheNotch(session) {
         `the canvas has ${box.pixels} pixels, not the safe area's at 3 a CSS pixel`);
 }
 
+// Without an area in the address the phone's position names it, from the page's table of
+// places; a place the page does not know, or a refusal, is the location error.
+async function thePhonesPositionNamesTheArea(session) {
+  const places = [
+    { what: 'by Shibuya station', latitude: 35.6580, longitude: 139.7016, area: '渋谷区' },
+    { what: 'by Shinjuku station', latitude: 35.6896, longitude: 139.7006, area: '新宿区' },
+    { what: 'in Osaka', latitude: 34.6937, longitude: 135.5023, area: null },
+    { what: 'refused', refused: true, area: null },
+  ];
+  const { page, browser } = session;
+  const origin = session.server.origin;
+  for (const place of places) {
+    await browser.session.send('Browser.resetPermissions');
+    if (!place.refused) {
+      await browser.session.send('Browser.grantPermissions',
+                                 { origin, permissions: ['geolocation', 'sensors'] });
+      await page.session.send('Emulation.setGeolocationOverride',
+                              { latitude: place.latitude, longitude: place.longitude,
+                                accuracy: 30 });
+    } else {
+      await browser.session.send('Browser.setPermission',
+                                 { origin, permission: { name: 'geolocation' },
+                                   setting: 'denied' });
+    }
+    // A fresh save each time: the player's first start.
+    await page.open(`${origin}/index.html?lang=ja&seed=7&start=1767225600&stepped=1`);
+    await page.evaluate(`new Promise((resolve, reject) => {
+      for (const name of Module.FS.readdir('/data')) {
+        const path = '/data/' + name;
+        if (name !== '.' && name !== '..' && Module.FS.isFile(Module.FS.stat(path).mode)) {
+          Module.FS.unlink(path);
+        }
+      }
+      Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+    })`);
+    await page.reload();
+    // Start, past the review prize.
+    await page.script('wait 1\ntap 313 645\nwait 2');
+    await pollUntil(async () => {
+      await page.script('wait 0.5\nbackground\nforeground');
+      const saved = await page.saveText();
+      const areas = saved ? savedGame(saved).stageList : '';
+      return place.area ? areas.includes(place.area) : (await page.scene()) === 'FieldScene';
+    }, `the field ${place.what}`, 30000);
+    const stages = JSON.parse(savedGame(await page.saveText()).stageList);
+    const names = stages.map((stage) => stage.areaName);
+    check(JSON.stringify(names) === JSON.stringify(place.area ? [place.area] : []),
+          `${place.what}: the field's areas are ${JSON.stringify(names)}`);
+  }
+}
+
 // While the game is in view the screen stays awake; hidden, the lock is given back; shown
 // again, it is asked for again.
 async function theScreenStaysAwakeWhilePlaying(session) {
@@ -345,6 +396,8 @@ const kCases = [
   { name: 'APhoneHeldSidewaysIsAskedToTurnUpright', run: aPhoneHeldSidewaysIsAskedToTurnUpright },
   { name: 'TheScreenStaysAwakeWhilePlaying', run: theScreenStaysAwakeWhilePlaying },
   { name: 'TheGameKeepsClearOfTheNotch', run: theGameKeepsClearOfTheNotch },
+  { name: 'ThePhonesPositionNamesTheArea', run: thePhonesPositionNamesTheArea,
+    timeoutS: kRealTouchesTimeoutS },
 ];
 
 async function saveLastFrame(session, name) {

@@ -9,11 +9,22 @@
 // address or on the title, the heading turned by the arrow keys and the wheel, the posts kept
 // in the outbox folder of the player's data), and besides hands each post to the browser: its
 // share sheet where it has one (the text, and the captured picture as a file), else the
-// post's files offered for download. Web addresses open in a new tab.
+// post's files offered for download. Web addresses open in a new tab. Without an area in the
+// page's address, the phone's position names it (the browser's geolocation and the page's
+// table of places), or the location error answers as on a phone that cannot say.
 class WebHost : public DesktopHost {
   public:
     WebHost(Settings settings, std::ostream& console);
 
+    bool getCurrentLocation() override;
+    // The browser's answer to the last question of where the phone is: a place's name, or
+    // empty for none.
+    void located(const std::string& area);
+
     std::optional<bool> tweet(const std::string& message, const std::string& image) override;
     std::optional<bool> postToLineForText(const std::string& text) override;
+
+  private:
+    // The page's address named the area: the browser is not asked.
+    bool areaGiven_;
 };

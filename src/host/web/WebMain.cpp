@@ -210,6 +210,10 @@ EMSCRIPTEN_KEEPALIVE void mofuta_web_rest_arrived() {
     if (game != nullptr) game->window.holdInput(false);
 }
 
+EMSCRIPTEN_KEEPALIVE void mofuta_web_located(const char* area) {
+    if (game != nullptr && game->host) game->host->located(area != nullptr ? area : "");
+}
+
 EMSCRIPTEN_KEEPALIVE void mofuta_web_persisted(const char* error) {
     WebStorage::persisted(error != nullptr ? error : "");
 }

@@ -20,6 +20,9 @@ class WebPage {
     // Hands a post to the browser's share sheet (`imagePath`, when not empty, as a picture
     // file), or offers its files for download where the browser has none.
     static void share(const std::string& text, const std::string& imagePath);
+    // Asks the browser where the phone is; the place's name (or "" for none) comes back
+    // through mofuta_web_located.
+    static void locate();
     // A stepped page's script ended with `status`.
     static void scriptFinished(int status);
 };

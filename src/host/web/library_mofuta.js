@@ -80,6 +80,22 @@ mergeInto(LibraryManager.library, {
     files.forEach(function(file) { offer(file, file.name); });
   },
 
+  // Where the phone is, by the browser's geolocation (it asks the player once), named from the
+  // page's table of places; '' when the player refused, the browser cannot say, or the page
+  // does not know the place.
+  mofuta_page_locate: function() {
+    var tell = function(name) {
+      Module.ccall('mofuta_web_located', null, ['string'], [name]);
+    };
+    if (!navigator.geolocation || !window.mofutaPlaces) { tell(''); return; }
+    navigator.geolocation.getCurrentPosition(function(position) {
+      tell(window.mofutaPlaces.nameAt(position.coords.latitude, position.coords.longitude));
+    }, function(error) {
+      console.info('mofuta: the browser gives no position (' + error.message + ')');
+      tell('');
+    }, {maximumAge: 600000, timeout: 20000});
+  },
+
   mofuta_page_script_finished: function(status) {
     if (Module.mofutaScriptFinished) Module.mofutaScriptFinished(status);
   },
