@@ -304,6 +304,20 @@ async function theGameKeepsClearOfTheNotch(session) {
         `the canvas has ${box.pixels} pixels, not the safe area's at 3 a CSS pixel`);
 }
 
+// The page again as a new player's: its stored save deleted, then reloaded.
+async function startAfresh(page) {
+  await page.evaluate(`new Promise((resolve, reject) => {
+    for (const name of Module.FS.readdir('/data')) {
+      const path = '/data/' + name;
+      if (name !== '.' && name !== '..' && Module.FS.isFile(Module.FS.stat(path).mode)) {
+        Module.FS.unlink(path);
+      }
+    }
+    Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+  })`);
+  await page.reload();
+}
+
 // Without an area in the address the phone's position names it, from the page's table of
 // places; a place the page does not know, or a refusal, is the location error.
 async function thePhonesPositionNamesTheArea(session) {
@@ -330,16 +344,7 @@ async function thePhonesPositionNamesTheArea(session) {
     }
     // A fresh save each time: the player's first start.
     await page.open(`${origin}/index.html?lang=ja&seed=7&start=1767225600&stepped=1`);
-    await page.evaluate(`new Promise((resolve, reject) => {
-      for (const name of Module.FS.readdir('/data')) {
-        const path = '/data/' + name;
-        if (name !== '.' && name !== '..' && Module.FS.isFile(Module.FS.stat(path).mode)) {
-          Module.FS.unlink(path);
-        }
-      }
-      Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
-    })`);
-    await page.reload();
+    await startAfresh(page);
     // Start, past the review prize.
     await page.script('wait 1\ntap 313 645\nwait 2');
     await pollUntil(async () => {
@@ -353,6 +358,45 @@ async function thePhonesPositionNamesTheArea(session) {
     check(JSON.stringify(names) === JSON.stringify(place.area ? [place.area] : []),
           `${place.what}: the field's areas are ${JSON.stringify(names)}`);
   }
+}
+
+// Two screenshots of the page with no game frame between them: equal unless something behind
+// the canvas moved.
+async function pictureMovesBehindTheGame(page) {
+  // The frame the script ended on, drawn.
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const first = await page.screenshot();
+  await new Promise((resolve) => setTimeout(resolve, 600));
+  const second = await page.screenshot();
+  return !first.equals(second);
+}
+
+// The dust game shows the camera's moving picture behind it; leaving it stops the camera; a
+// refused camera leaves the painted street, which stands still while no frame runs.
+async function theCameraShowsBehindTheDustGame(session) {
+  const { page } = session;
+  await page.open(session.pageUrl(kSteppedQuery));
+  await page.script(kToTheDustGame.join('\n'));
+  await checkScene(page, 'MainGameScene');
+  await page.waitUntil('mofutaPage.cameraShowing === true', 'the camera behind the dust game');
+  check(await pictureMovesBehindTheGame(page), 'the camera\'s picture does not move behind the game');
+  const tracks = `(document.getElementById('camera').srcObject?.getVideoTracks() ?? [])
+                    .filter((track) => track.readyState === 'live').length`;
+  check(await page.evaluate(tracks) === 1, 'no live camera track while playing');
+  // Back to the field: the camera stops.
+  await page.script(kToTheFirstPrize.slice(kToTheDustGame.length).join('\n'));
+  await checkScene(page, 'FieldScene');
+  check(await page.evaluate('mofutaPage.cameraShowing') === false, 'the camera still shows');
+  check(await page.evaluate(tracks) === 0, 'the camera still runs on the field');
+
+  // The player refuses the camera (Chromium's fake prompt would allow it).
+  await startAfresh(page);
+  await page.evaluate(`navigator.mediaDevices.getUserMedia = () =>
+    Promise.reject(new DOMException('Permission denied', 'NotAllowedError'))`);
+  await page.script(kToTheDustGame.join('\n'));
+  await checkScene(page, 'MainGameScene');
+  await page.waitUntil('mofutaPage.cameraShowing === false', 'the refusal taken');
+  check(!(await pictureMovesBehindTheGame(page)), 'the painted street moves with no frame run');
 }
 
 // While the game is in view the screen stays awake; hidden, the lock is given back; shown
@@ -396,6 +440,8 @@ const kCases = [
   { name: 'APhoneHeldSidewaysIsAskedToTurnUpright', run: aPhoneHeldSidewaysIsAskedToTurnUpright },
   { name: 'TheScreenStaysAwakeWhilePlaying', run: theScreenStaysAwakeWhilePlaying },
   { name: 'TheGameKeepsClearOfTheNotch', run: theGameKeepsClearOfTheNotch },
+  { name: 'TheCameraShowsBehindTheDustGame', run: theCameraShowsBehindTheDustGame,
+    timeoutS: kRealTouchesTimeoutS },
   { name: 'ThePhonesPositionNamesTheArea', run: thePhonesPositionNamesTheArea,
     timeoutS: kRealTouchesTimeoutS },
 ];

@@ -26,6 +26,22 @@ void WebHost::located(const std::string& area) {
     });
 }
 
+bool WebHost::changeToGameViewController() {
+    DesktopHost::changeToGameViewController();
+    WebPage::showCamera(true);
+    return true;
+}
+
+bool WebHost::changeToDefaultViewController() {
+    DesktopHost::changeToDefaultViewController();
+    WebPage::showCamera(false);
+    return true;
+}
+
+void WebHost::setPageHidden(bool hidden) {
+    WebPage::showCamera(!hidden && isInGameView());
+}
+
 std::optional<bool> WebHost::tweet(const std::string& message, const std::string& image) {
     std::optional<bool> taken = DesktopHost::tweet(message, image);
     if (taken.value_or(false)) WebPage::share(message, image);

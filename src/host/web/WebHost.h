@@ -17,6 +17,16 @@ class WebHost : public DesktopHost {
     WebHost(Settings settings, std::ostream& console);
 
     bool getCurrentLocation() override;
+    // The play screens show the phone's rear camera behind them where the browser has one and
+    // the player allows it (asked at the first); the other screens stop it.
+    bool changeToGameViewController() override;
+    bool changeToDefaultViewController() override;
+    // The page went to the background (the camera stops) or came back (it starts again on a
+    // play screen).
+    void setPageHidden(bool hidden);
+    // The browser's camera picture shows behind the canvas now, or no longer.
+    void cameraShowing(bool showing) { cameraShowing_ = showing; }
+    bool isCameraShowing() const { return cameraShowing_; }
     // The browser's answer to the last question of where the phone is: a place's name, or
     // empty for none.
     void located(const std::string& area);
@@ -27,4 +37,5 @@ class WebHost : public DesktopHost {
   private:
     // The page's address named the area: the browser is not asked.
     bool areaGiven_;
+    bool cameraShowing_ = false;
 };

@@ -23,6 +23,9 @@ class WebPage {
     // Asks the browser where the phone is; the place's name (or "" for none) comes back
     // through mofuta_web_located.
     static void locate();
+    // Starts the rear camera's picture behind the canvas (asking the player the first time), or
+    // stops it; whether it shows comes back through mofuta_web_camera.
+    static void showCamera(bool shown);
     // A stepped page's script ended with `status`.
     static void scriptFinished(int status);
 };
