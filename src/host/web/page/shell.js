@@ -474,7 +474,7 @@
       },
       mofutaLoadRest: loadRest,
       // What stops the game from the game's side (a canvas it cannot draw on, a failed launch).
-      mofutaFail: detail => fail(text.stopped, detail),
+      mofutaFail: detail => fail(messages.stopped, detail),
     };
     withRetries(() => loadScript('mofuta.js'), showRetry);
   }
