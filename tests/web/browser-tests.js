@@ -12,7 +12,8 @@
 
 const fs = require('fs');
 const path = require('path');
-const { distinctColours } = require('./png');
+const { decodePng, distinctColours } = require('./png');
+const { siteFiles, waitUntilTheSiteIsKept } = require('./offline');
 const { runNative } = require('./native');
 const { readScript, linesThrough, playWithRealTouches } = require('./player');
 const { BrowserSession, readLocations, kRoadQuery, kRoot } = require('./session');
@@ -216,6 +217,66 @@ async function offlineTheGameGoesOn(session) {
   await checkFramesAdvance(page);
 }
 
+// A request to a server that is gone fails as soon as it is refused, well within this.
+const kLongestOfflineFailureS = 5;
+
+// One visit online, then the server gone: the page starts from the service worker's copy and
+// plays to the field, and the game server's requests, never answered from the copy, fail.
+async function playsOfflineAfterOneVisit(session) {
+  const { page, server } = session;
+  const query = `${kSteppedQuery}&server=${encodeURIComponent(server.baseUrl)}`;
+  await page.open(session.pageUrl(query));
+  await waitUntilTheSiteIsKept(page, siteFiles(session.site));
+  await server.stop();
+  await page.reload();
+  await playWithRealTouches(page, kToTheField);
+  await checkScene(page, 'FieldScene');
+  const fromTheSite = page.downloads().filter((d) => !d.url.includes('/zabbo/'));
+  check(fromTheSite.length > 0 && fromTheSite.every((d) => d.fromServiceWorker && d.status === 200),
+        `the site's files offline: ${JSON.stringify(fromTheSite)}`);
+  const toTheServer = page.downloads().filter((d) => d.url.includes('/zabbo/'));
+  check(toTheServer.length > 0 &&
+        toTheServer.every((d) => d.failure && !d.fromServiceWorker &&
+                                 d.failedAt - d.sentAt < kLongestOfflineFailureS),
+        `the game server's requests offline: ${JSON.stringify(toTheServer)}`);
+  await checkFramesAdvance(page);
+}
+
+const kIconSizes = ['192x192', '512x512'];
+
+// What the browser itself asks of an app for the home screen, in each of the page's languages:
+// no installability error, a manifest without errors in the page's language, and its icons
+// PNG files of the sizes they declare, a maskable one opaque to its corners.
+async function passesTheInstallabilityCheck(session) {
+  const { page } = session;
+  for (const lang of ['ja', 'en']) {
+    await page.open(session.pageUrl(`lang=${lang}&rest=hold`));
+    await waitUntilTheSiteIsKept(page, siteFiles(session.site));
+    const { installabilityErrors } = await page.session.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0,
+          `${lang}: installability errors ${JSON.stringify(installabilityErrors)}`);
+    const { url, errors, data } = await page.session.send('Page.getAppManifest');
+    check(url.endsWith(`/manifest-${lang}.webmanifest`) && errors.length === 0,
+          `${lang}: the manifest ${url}: ${JSON.stringify(errors)}`);
+    const manifest = JSON.parse(data);
+    check(manifest.lang === lang && manifest.display === 'standalone' &&
+          manifest.orientation === 'portrait', `${lang}: the manifest says ${data}`);
+    const sizes = manifest.icons.map((icon) => icon.sizes);
+    check(kIconSizes.every((size) => sizes.includes(size)), `${lang}: icons of ${sizes}`);
+    check(manifest.icons.some((icon) => icon.purpose === 'maskable'), `${lang}: no maskable icon`);
+    for (const icon of manifest.icons) {
+      const png = decodePng(fs.readFileSync(path.join(session.site, icon.src)));
+      check(`${png.width}x${png.height}` === icon.sizes,
+            `${icon.src} is ${png.width}x${png.height}, not ${icon.sizes}`);
+      if (icon.purpose !== 'maskable') continue;
+      // A mask may leave any part of the square: a see-through corner would show black.
+      const corners = [0, png.width - 1, (png.height - 1) * png.width, png.height * png.width - 1];
+      check(png.channels !== 4 || corners.every((at) => png.pixels[at * 4 + 3] === 255),
+            `${icon.src}: a see-through corner`);
+    }
+  }
+}
+
 async function theRoadEndsInTheSameSave(session) {
   const { page } = session;
   await page.open(session.pageUrl(kSteppedQuery));
@@ -239,6 +300,9 @@ const kCases = [
     timeoutS: kRealTouchesTimeoutS },
   { name: 'OfflineTheGameGoesOn', run: offlineTheGameGoesOn, timeoutS: kRealTouchesTimeoutS },
   { name: 'TheRoadEndsInTheSameSave', run: theRoadEndsInTheSameSave, timeoutS: 280 },
+  { name: 'PlaysOfflineAfterOneVisit', run: playsOfflineAfterOneVisit,
+    timeoutS: kRealTouchesTimeoutS },
+  { name: 'PassesTheInstallabilityCheck', run: passesTheInstallabilityCheck },
 ];
 
 async function saveLastFrame(session, name) {
