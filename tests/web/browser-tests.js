@@ -10,10 +10,12 @@
 // profile, a server and ports of its own, so cases may run side by side.
 // MOFUTA_WEB_SHOTS=DIR keeps the page's last frame of each case as DIR/CASE.png.
 
+const { execFileSync } = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { decodePng, distinctColours } = require('./png');
-const { siteFiles, waitUntilTheSiteIsKept } = require('./offline');
+const { siteFiles, workerState, waitUntilTheSiteIsKept } = require('./offline');
 const { runNative } = require('./native');
 const { readScript, linesThrough, playWithRealTouches } = require('./player');
 const { BrowserSession, readLocations, kRoadQuery, kRoot } = require('./session');
@@ -277,6 +279,64 @@ async function passesTheInstallabilityCheck(session) {
   }
 }
 
+// The text of a site file as the page gets it now.
+const servedText = (page, file) => page.evaluate(`fetch('${file}').then((r) => r.text())`);
+
+// A changed file makes a new version: fetched while the game plays on the old files, and
+// taken at the next start, which drops the old copy.
+async function aNewVersionIsTakenOnTheNextStart(session) {
+  const { page } = session;
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'mofuta-site-'));
+  try {
+    fs.cpSync(session.site, site, { recursive: true });
+    const server = await session.startServer(['--web-root', site]);
+    const url = session.pageUrl('lang=ja&rest=hold', server.origin);
+    await page.open(url);
+    const oldCache = await waitUntilTheSiteIsKept(page, siteFiles(site));
+    const oldText = await servedText(page, 'shell.css');
+    fs.appendFileSync(path.join(site, 'shell.css'), '\n/* the next version */\n');
+    execFileSync('python3', [path.join(kRoot, 'tools', 'web', 'write-service-worker.py'),
+                             path.join(kRoot, 'src', 'host', 'web', 'page', 'service-worker.js'),
+                             site, 'next'], { stdio: 'ignore' });
+    // The start after the change finds the new version and fetches it; it plays on the old.
+    await page.reload();
+    let state = null;
+    await pollUntil(async () => {
+      state = await workerState(page);
+      return state.waiting === 'installed';
+    }, 'the new version to be fetched').catch((error) => {
+      throw new CheckFailed(`${error.message}: ${JSON.stringify(state)}`);
+    });
+    check(await servedText(page, 'shell.css') === oldText,
+          'the running game was given a file of the new version');
+    // The next start: the new version takes over and loads the page again.
+    const loaded = page.session.waitForEvent('Page.loadEventFired');
+    await page.session.send('Page.reload');
+    await loaded;
+    await pollUntil(() => page.evaluate(
+        "window.mofutaPage?.state === 'running' && navigator.serviceWorker.controller !== null")
+        .catch(() => false), 'the page to run under the new version');
+    // The old copy is dropped as the new version becomes active, soon after the start.
+    const onlyTheNewCopy = () => {
+      const names = Object.keys(state.caches);
+      return state.active === 'activated' && state.waiting === null && names.length === 1 &&
+             names[0] !== oldCache && names[0].startsWith('mofuta-next-');
+    };
+    await pollUntil(async () => {
+      state = await workerState(page);
+      return onlyTheNewCopy();
+    }, 'the old version to be dropped', 30000).catch((error) => {
+      throw new CheckFailed(`${error.message}: ${JSON.stringify(state)} (the old cache was ${
+        oldCache})`);
+    });
+    check(await servedText(page, 'shell.css') ===
+          fs.readFileSync(path.join(site, 'shell.css'), 'utf8'),
+          'the next start was not given the new shell.css');
+  } finally {
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
 async function theRoadEndsInTheSameSave(session) {
   const { page } = session;
   await page.open(session.pageUrl(kSteppedQuery));
@@ -303,6 +363,7 @@ const kCases = [
   { name: 'PlaysOfflineAfterOneVisit', run: playsOfflineAfterOneVisit,
     timeoutS: kRealTouchesTimeoutS },
   { name: 'PassesTheInstallabilityCheck', run: passesTheInstallabilityCheck },
+  { name: 'ANewVersionIsTakenOnTheNextStart', run: aNewVersionIsTakenOnTheNextStart },
 ];
 
 async function saveLastFrame(session, name) {

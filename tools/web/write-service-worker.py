@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes SITE_DIR/service-worker.js from its template (src/host/web/page/service-worker.js):
 the list of every other file of the site, and the name of the worker's cache, made of VERSION
-and a hash of those files, so that a changed file is a new version.
+and a hash of those files and of the template, so that a changed file is a new version.
 
 Usage: tools/web/write-service-worker.py TEMPLATE SITE_DIR VERSION
 """
@@ -24,14 +24,15 @@ def main():
         sys.exit('usage: write-service-worker.py TEMPLATE SITE_DIR VERSION')
     template, site, version = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), sys.argv[3]
     names = site_files(site)
-    digest = hashlib.sha256()
+    text = template.read_text(encoding='utf-8')
+    # The worker's own code is part of the version too.
+    digest = hashlib.sha256(text.encode())
     for name in names:
         digest.update(name.encode() + b'\0')
         digest.update(hashlib.sha256((site / name).read_bytes()).digest())
     cache_name = f'mofuta-{version}-{digest.hexdigest()[:kHashDigits]}'
     # The list goes inside a JavaScript string: JSON with its quotes and backslashes escaped.
     listed = json.dumps(names).replace('\\', '\\\\').replace("'", "\\'")
-    text = template.read_text(encoding='utf-8')
     for placeholder in ('@MOFUTA_CACHE_NAME@', '@MOFUTA_SITE_FILES@'):
         if placeholder not in text:
             sys.exit(f'write-service-worker.py: {template} has no {placeholder}')

@@ -31,13 +31,19 @@ self.addEventListener('activate', event => {
     .map(name => caches.delete(name)))));
 });
 
-// A page that starts while this version waits asks it to take over before it loads anything,
-// unless another window of the game still runs the old files.
+// A page that starts while this version waits asks it to take over before it loads anything
+// (answered on the message's port); it declines while another window of the game runs the old
+// files. The windows of the old version are not this worker's clients: all are counted.
 self.addEventListener('message', event => {
-  if (event.data !== 'take-over') return;
-  event.waitUntil(self.clients.matchAll({type: 'window'}).then(windows => {
-    if (windows.length <= 1) return self.skipWaiting();
-  }));
+  const [answer] = event.ports;
+  if (event.data !== 'take-over' || answer === undefined) return;
+  event.waitUntil(self.clients.matchAll({type: 'window', includeUncontrolled: true})
+    .then(windows => {
+      const taking = windows.length <= 1;
+      // Not awaited: the browser activates this worker only once the asking page is gone.
+      if (taking) self.skipWaiting();
+      answer.postMessage(taking);
+    }));
 });
 
 self.addEventListener('fetch', event => {

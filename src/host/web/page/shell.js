@@ -15,8 +15,11 @@
   const kFirstRetrySeconds = 1;
   const kLongestRetrySeconds = 30;
   const kServiceWorker = 'service-worker.js';
-  // How long a start waits for a new version to take over before it starts on the old one.
+  // How long a start waits for a new version's answer before it starts on the old one, and how
+  // many loads of the page in a row may ask it to take over.
   const kLongestTakeOverMs = 5000;
+  const kMostTakeOverLoads = 3;
+  const kTakeOverKey = 'mofuta-take-over-loads';
   const kLongestArea = 64;  // characters
   // Larger than this is no screen: browsers refuse canvases of that size.
   const kLargestScreenSide = 8192;
@@ -441,25 +444,32 @@
   }
 
   // A new version, fetched while the game last ran, takes over before this start loads
-  // anything: true when it has, and the page is then loading again under it. The worker
-  // declines while another window of the game runs the old files.
+  // anything: true when it does, and the page then loads again under it. The worker declines
+  // while another window of the game runs the old files. The browser lets it take over only
+  // once this page is gone, and the page that loads next may still come from the old version:
+  // it asks again, a few times at most, then starts on the old files.
   async function takeNewVersion() {
     if (!canKeepTheSite() || navigator.serviceWorker.controller === null) return false;
     const waiting = (await navigator.serviceWorker.getRegistration())?.waiting;
-    if (!waiting) return false;
-    const timeOut = () => new Promise(resolve => setTimeout(() => resolve(false), kLongestTakeOverMs));
-    const taken = new Promise(resolve =>
-      navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true), {once: true}));
-    const answer = new Promise(resolve => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = ({data}) => resolve(data === true);
-      waiting.postMessage('take-over', [channel.port2]);
-    });
-    if (!await Promise.race([answer, timeOut()]) || !await Promise.race([taken, timeOut()])) {
+    const asked = Number(sessionStorage.getItem(kTakeOverKey)) || 0;
+    if (!waiting || asked >= kMostTakeOverLoads) {
+      sessionStorage.removeItem(kTakeOverKey);
+      return false;
+    }
+    const taking = await Promise.race([
+      new Promise(resolve => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = ({data}) => resolve(data === true);
+        waiting.postMessage('take-over', [channel.port2]);
+      }),
+      new Promise(resolve => setTimeout(() => resolve(false), kLongestTakeOverMs)),
+    ]);
+    if (!taking) {
       console.warn('mofuta: the new version did not take over; this start runs the old one');
       return false;
     }
-    console.info('mofuta: a new version took over; loading it');
+    console.info('mofuta: a new version takes over; loading it');
+    sessionStorage.setItem(kTakeOverKey, String(asked + 1));
     location.reload();
     return true;
   }
