@@ -254,12 +254,12 @@ async function passesTheInstallabilityCheck(session) {
   for (const lang of ['ja', 'en']) {
     await page.open(session.pageUrl(`lang=${lang}&rest=hold`));
     await waitUntilTheSiteIsKept(page, siteFiles(session.site));
-    const { installabilityErrors } = await page.session.send('Page.getInstallabilityErrors');
-    check(installabilityErrors.length === 0,
-          `${lang}: installability errors ${JSON.stringify(installabilityErrors)}`);
     const { url, errors, data } = await page.session.send('Page.getAppManifest');
     check(url.endsWith(`/manifest-${lang}.webmanifest`) && errors.length === 0,
           `${lang}: the manifest ${url}: ${JSON.stringify(errors)}`);
+    const { installabilityErrors } = await page.session.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0,
+          `${lang}: installability errors ${JSON.stringify(installabilityErrors)}`);
     const manifest = JSON.parse(data);
     check(manifest.lang === lang && manifest.display === 'standalone' &&
           manifest.orientation === 'portrait', `${lang}: the manifest says ${data}`);

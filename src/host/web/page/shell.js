@@ -129,8 +129,12 @@
     ((navigator.languages || [navigator.language]).some(tag => /^ja\b/i.test(tag)) ? 'ja' : 'en');
   const messages = MESSAGES[language];
   document.documentElement.lang = language;
-  // The home screen's app gets its name in the page's language.
-  document.querySelector('link[rel="manifest"]').href = `manifest-${language}.webmanifest`;
+  // The home screen's app gets its name in the page's language. Linked here, not in the page:
+  // a browser may keep the first manifest it read even once the link names another.
+  const manifestLink = document.createElement('link');
+  manifestLink.rel = 'manifest';
+  manifestLink.href = `manifest-${language}.webmanifest`;
+  document.head.append(manifestLink);
 
   // ---- What the player sees ----
 
