@@ -15,7 +15,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { decodePng, distinctColours } = require('./png');
-const { siteFiles, workerState, waitUntilTheSiteIsKept } = require('./offline');
+const { siteFiles, workerState, cachedFiles, waitUntilTheSiteIsKept } = require('./offline');
 const { runNative } = require('./native');
 const { readScript, linesThrough, playWithRealTouches } = require('./player');
 const { BrowserSession, readLocations, kRoadQuery, kRoot } = require('./session');
@@ -317,11 +317,8 @@ async function aNewVersionIsTakenOnTheNextStart(session) {
         "window.mofutaPage?.state === 'running' && navigator.serviceWorker.controller !== null")
         .catch(() => false), 'the page to run under the new version');
     // The old copy is dropped as the new version becomes active, soon after the start.
-    const onlyTheNewCopy = () => {
-      const names = Object.keys(state.caches);
-      return state.active === 'activated' && state.waiting === null && names.length === 1 &&
-             names[0] !== oldCache && names[0].startsWith('mofuta-next-');
-    };
+    const onlyTheNewCopy = () => state.active === 'activated' && state.waiting === null &&
+        state.caches.length === 1 && state.caches[0].startsWith('mofuta-next-');
     await pollUntil(async () => {
       state = await workerState(page);
       return onlyTheNewCopy();
@@ -329,6 +326,9 @@ async function aNewVersionIsTakenOnTheNextStart(session) {
       throw new CheckFailed(`${error.message}: ${JSON.stringify(state)} (the old cache was ${
         oldCache})`);
     });
+    const kept = await cachedFiles(page, state.caches[0]);
+    check(JSON.stringify(kept) === JSON.stringify(siteFiles(site)),
+          `the new copy holds ${JSON.stringify(kept)}`);
     check(await servedText(page, 'shell.css') ===
           fs.readFileSync(path.join(site, 'shell.css'), 'utf8'),
           'the next start was not given the new shell.css');

@@ -24,37 +24,42 @@ function siteFiles(site) {
       .sort();
 }
 
-// The page's service workers by state, and each cache's files as paths below the page's folder:
-// { active, waiting, installing, caches: { name: [paths] } }.
+// The page's service workers by state and the names of its caches:
+// { active, waiting, installing, caches: [names] }. No cache is opened: opening one the worker
+// has just deleted would make it again.
 function workerState(page) {
   return page.evaluate(`(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
+    const state = (worker) => worker?.state || null;
+    return { active: state(registration?.active), waiting: state(registration?.waiting),
+             installing: state(registration?.installing), caches: await caches.keys() };
+  })()`);
+}
+
+// The files the cache `name` holds, as paths below the page's folder, sorted.
+function cachedFiles(page, name) {
+  return page.evaluate(`(async () => {
     const folder = new URL('.', location.href).pathname;
-    const kept = {};
-    for (const name of await caches.keys()) {
-      const requests = await (await caches.open(name)).keys();
-      kept[name] = requests.map((r) => new URL(r.url).pathname.slice(folder.length)).sort();
-    }
-    return { active: registration?.active?.state || null, waiting: registration?.waiting?.state || null,
-             installing: registration?.installing?.state || null, caches: kept };
+    const requests = await (await caches.open(${JSON.stringify(name)})).keys();
+    return requests.map((r) => new URL(r.url).pathname.slice(folder.length)).sort();
   })()`);
 }
 
 // Waits until an active worker keeps `files` in a cache, the only one; answers that cache's name.
 async function waitUntilTheSiteIsKept(page, files) {
   let state = null;
-  const whole = (names) => JSON.stringify(names) === JSON.stringify(files);
+  let kept = null;
   try {
     return await pollUntil(async () => {
       state = await workerState(page);
-      const names = Object.keys(state.caches);
-      return state.active === 'activated' && names.length === 1 && whole(state.caches[names[0]]) &&
-             names[0];
+      if (state.active !== 'activated' || state.caches.length !== 1) return false;
+      kept = await cachedFiles(page, state.caches[0]);
+      return JSON.stringify(kept) === JSON.stringify(files) && state.caches[0];
     }, 'the service worker to keep the site', kKeptTimeoutMs);
   } catch (error) {
-    throw new Error(`${error.message}: ${JSON.stringify(state)} (page: ${
-      await page.evaluate('JSON.stringify(mofutaPage)').catch(() => '?')})`);
+    throw new Error(`${error.message}: ${JSON.stringify(state)} holding ${JSON.stringify(kept)} ` +
+                    `(page: ${await page.evaluate('JSON.stringify(mofutaPage)').catch(() => '?')})`);
   }
 }
 
-module.exports = { siteFiles, workerState, waitUntilTheSiteIsKept };
+module.exports = { siteFiles, workerState, cachedFiles, waitUntilTheSiteIsKept };

@@ -18,11 +18,12 @@ const siteFile = name => new URL(name, scope).href;
 const sitePaths = new Map(kSiteFiles.map(name => [new URL(name, scope).pathname, name]));
 sitePaths.set(scope.pathname, kStartPage);
 
-// Every file fetched again from the server, past the browser's own cache: a new cache is whole
-// or the new version is not installed at all.
+// Every file as the server has it now: the browser's own copy only where the server says it
+// is still the same (a server that sends no validators sends every file again). A new cache is
+// whole or the new version is not installed at all.
 self.addEventListener('install', event => {
   event.waitUntil(caches.open(kCacheName).then(cache =>
-    cache.addAll(kSiteFiles.map(name => new Request(siteFile(name), {cache: 'reload'})))));
+    cache.addAll(kSiteFiles.map(name => new Request(siteFile(name), {cache: 'no-cache'})))));
 });
 
 self.addEventListener('activate', event => {
