@@ -30,6 +30,12 @@ version=$(sed -n 's/^project(mofuta VERSION \([0-9.]*\).*/\1/p' "$root/CMakeList
 for file in "$root"/src/host/web/page/*; do
     sed "s/@MOFUTA_VERSION@/$version/g" "$file" >"$site/$(basename "$file")"
 done
+# The home screen's icons, drawn by the asset generator.
+"$native/tools/assetgen/assetgen" "$root/tools/web/icons.txt" "$root/assets" "$site" \
+    /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
+# Last: the service worker lists every other file of the site and hashes them.
+python3 "$root/tools/web/write-service-worker.py" "$root/src/host/web/page/service-worker.js" \
+    "$site" "$version"
 echo "web.sh: the site is in $site"
 [[ "${1:-}" == "--build" ]] && exit 0
 

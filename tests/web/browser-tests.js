@@ -10,9 +10,12 @@
 // profile, a server and ports of its own, so cases may run side by side.
 // MOFUTA_WEB_SHOTS=DIR keeps the page's last frame of each case as DIR/CASE.png.
 
+const { execFileSync } = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
-const { distinctColours } = require('./png');
+const { decodePng, distinctColours } = require('./png');
+const { siteFiles, workerState, cachedFiles, waitUntilTheSiteIsKept } = require('./offline');
 const { runNative } = require('./native');
 const { readScript, linesThrough, playWithRealTouches } = require('./player');
 const { BrowserSession, readLocations, kRoadQuery, kRoot } = require('./session');
@@ -413,6 +416,124 @@ async function theScreenStaysAwakeWhilePlaying(session) {
   await pollUntil(awake, 'the screen held awake again', 10000);
 }
 
+// A request to a server that is gone fails as soon as it is refused, well within this.
+const kLongestOfflineFailureS = 5;
+
+// One visit online, then the server gone: the page starts from the service worker's copy and
+// plays to the field, and the game server's requests, never answered from the copy, fail.
+async function playsOfflineAfterOneVisit(session) {
+  const { page, server } = session;
+  const query = `${kSteppedQuery}&server=${encodeURIComponent(server.baseUrl)}`;
+  await page.open(session.pageUrl(query));
+  await waitUntilTheSiteIsKept(page, siteFiles(session.site));
+  await server.stop();
+  await page.reload();
+  await playWithRealTouches(page, kToTheField);
+  await checkScene(page, 'FieldScene');
+  const fromTheSite = page.downloads().filter((d) => !d.url.includes('/zabbo/'));
+  check(fromTheSite.length > 0 && fromTheSite.every((d) => d.fromServiceWorker && d.status === 200),
+        `the site's files offline: ${JSON.stringify(fromTheSite)}`);
+  const toTheServer = page.downloads().filter((d) => d.url.includes('/zabbo/'));
+  check(toTheServer.length > 0 &&
+        toTheServer.every((d) => d.failure && !d.fromServiceWorker &&
+                                 d.failedAt - d.sentAt < kLongestOfflineFailureS),
+        `the game server's requests offline: ${JSON.stringify(toTheServer)}`);
+  await checkFramesAdvance(page);
+}
+
+const kIconSizes = ['192x192', '512x512'];
+
+// What the browser itself asks of an app for the home screen, in each of the page's languages:
+// no installability error, a manifest without errors in the page's language, and its icons
+// PNG files of the sizes they declare, a maskable one opaque to its corners.
+async function passesTheInstallabilityCheck(session) {
+  const { page } = session;
+  for (const lang of ['ja', 'en']) {
+    await page.open(session.pageUrl(`lang=${lang}&rest=hold`));
+    await waitUntilTheSiteIsKept(page, siteFiles(session.site));
+    const { url, errors, data } = await page.session.send('Page.getAppManifest');
+    check(url.endsWith(`/manifest-${lang}.webmanifest`) && errors.length === 0,
+          `${lang}: the manifest ${url}: ${JSON.stringify(errors)}`);
+    const { installabilityErrors } = await page.session.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0,
+          `${lang}: installability errors ${JSON.stringify(installabilityErrors)}`);
+    const manifest = JSON.parse(data);
+    check(manifest.lang === lang && manifest.display === 'standalone' &&
+          manifest.orientation === 'portrait', `${lang}: the manifest says ${data}`);
+    const sizes = manifest.icons.map((icon) => icon.sizes);
+    check(kIconSizes.every((size) => sizes.includes(size)), `${lang}: icons of ${sizes}`);
+    check(manifest.icons.some((icon) => icon.purpose === 'maskable'), `${lang}: no maskable icon`);
+    for (const icon of manifest.icons) {
+      const png = decodePng(fs.readFileSync(path.join(session.site, icon.src)));
+      check(`${png.width}x${png.height}` === icon.sizes,
+            `${icon.src} is ${png.width}x${png.height}, not ${icon.sizes}`);
+      if (icon.purpose !== 'maskable') continue;
+      // A mask may leave any part of the square: a see-through corner would show black.
+      const corners = [0, png.width - 1, (png.height - 1) * png.width, png.height * png.width - 1];
+      check(png.channels !== 4 || corners.every((at) => png.pixels[at * 4 + 3] === 255),
+            `${icon.src}: a see-through corner`);
+    }
+  }
+}
+
+// The text of a site file as the page gets it now.
+const servedText = (page, file) => page.evaluate(`fetch('${file}').then((r) => r.text())`);
+
+// A changed file makes a new version: fetched while the game plays on the old files, and
+// taken at the next start, which drops the old copy.
+async function aNewVersionIsTakenOnTheNextStart(session) {
+  const { page } = session;
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'mofuta-site-'));
+  try {
+    fs.cpSync(session.site, site, { recursive: true });
+    const server = await session.startServer(['--web-root', site]);
+    const url = session.pageUrl('lang=ja&rest=hold', server.origin);
+    await page.open(url);
+    const oldCache = await waitUntilTheSiteIsKept(page, siteFiles(site));
+    const oldText = await servedText(page, 'shell.css');
+    fs.appendFileSync(path.join(site, 'shell.css'), '\n/* the next version */\n');
+    execFileSync('python3', [path.join(kRoot, 'tools', 'web', 'write-service-worker.py'),
+                             path.join(kRoot, 'src', 'host', 'web', 'page', 'service-worker.js'),
+                             site, 'next'], { stdio: 'ignore' });
+    // The start after the change finds the new version and fetches it; it plays on the old.
+    await page.reload();
+    let state = null;
+    await pollUntil(async () => {
+      state = await workerState(page);
+      return state.waiting === 'installed';
+    }, 'the new version to be fetched').catch((error) => {
+      throw new CheckFailed(`${error.message}: ${JSON.stringify(state)}`);
+    });
+    check(await servedText(page, 'shell.css') === oldText,
+          'the running game was given a file of the new version');
+    // The next start: the new version takes over and loads the page again.
+    const loaded = page.session.waitForEvent('Page.loadEventFired');
+    await page.session.send('Page.reload');
+    await loaded;
+    await pollUntil(() => page.evaluate(
+        "window.mofutaPage?.state === 'running' && navigator.serviceWorker.controller !== null")
+        .catch(() => false), 'the page to run under the new version');
+    // The old copy is dropped as the new version becomes active, soon after the start.
+    const onlyTheNewCopy = () => state.active === 'activated' && state.waiting === null &&
+        state.caches.length === 1 && state.caches[0].startsWith('mofuta-next-');
+    await pollUntil(async () => {
+      state = await workerState(page);
+      return onlyTheNewCopy();
+    }, 'the old version to be dropped', 30000).catch((error) => {
+      throw new CheckFailed(`${error.message}: ${JSON.stringify(state)} (the old cache was ${
+        oldCache})`);
+    });
+    const kept = await cachedFiles(page, state.caches[0]);
+    check(JSON.stringify(kept) === JSON.stringify(siteFiles(site)),
+          `the new copy holds ${JSON.stringify(kept)}`);
+    check(await servedText(page, 'shell.css') ===
+          fs.readFileSync(path.join(site, 'shell.css'), 'utf8'),
+          'the next start was not given the new shell.css');
+  } finally {
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
 async function theRoadEndsInTheSameSave(session) {
   const { page } = session;
   await page.open(session.pageUrl(kSteppedQuery));
@@ -444,6 +565,10 @@ const kCases = [
     timeoutS: kRealTouchesTimeoutS },
   { name: 'ThePhonesPositionNamesTheArea', run: thePhonesPositionNamesTheArea,
     timeoutS: kRealTouchesTimeoutS },
+  { name: 'PlaysOfflineAfterOneVisit', run: playsOfflineAfterOneVisit,
+    timeoutS: kRealTouchesTimeoutS },
+  { name: 'PassesTheInstallabilityCheck', run: passesTheInstallabilityCheck },
+  { name: 'ANewVersionIsTakenOnTheNextStart', run: aNewVersionIsTakenOnTheNextStart },
 ];
 
 async function saveLastFrame(session, name) {

@@ -54,15 +54,18 @@ class GamePage {
     session.on('Network.requestWillBeSent', (event) => this.requestSent(event));
     session.on('Network.responseReceived', ({ requestId, response }) => {
       const request = this.requests.get(requestId);
-      if (request) request.status = response.status;
+      if (request) Object.assign(request, { status: response.status,
+                                            fromServiceWorker: response.fromServiceWorker });
     });
     session.on('Network.loadingFinished', ({ requestId, timestamp, encodedDataLength }) => {
       const request = this.requests.get(requestId);
       if (request) Object.assign(request, { finishedAt: timestamp, bytes: encodedDataLength });
     });
-    session.on('Network.loadingFailed', ({ requestId, errorText, corsErrorStatus }) => {
+    session.on('Network.loadingFailed', ({ requestId, timestamp, errorText, corsErrorStatus }) => {
       const request = this.requests.get(requestId);
-      if (request) request.failure = corsErrorStatus ? JSON.stringify(corsErrorStatus) : errorText;
+      if (!request) return;
+      request.failure = corsErrorStatus ? JSON.stringify(corsErrorStatus) : errorText;
+      request.failedAt = timestamp;
     });
   }
 
@@ -79,10 +82,12 @@ class GamePage {
   requestSent({ requestId, request, timestamp, wallTime }) {
     // The network's times are monotonic seconds; the first request gives their wall time.
     if (this.clockOffset === null) this.clockOffset = wallTime - timestamp;
-    this.requests.set(requestId, { url: request.url, method: request.method, status: 0 });
+    this.requests.set(requestId, { url: request.url, method: request.method, status: 0,
+                                   sentAt: timestamp });
   }
 
-  // Every request since the page was opened: { url, method, status, bytes, finishedAt, failure }.
+  // Every request since the page was opened: { url, method, status, fromServiceWorker, bytes,
+  // sentAt, finishedAt, failedAt, failure } (the times in the network's seconds).
   downloads() {
     return [...this.requests.values()];
   }

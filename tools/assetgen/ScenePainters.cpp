@@ -1,5 +1,6 @@
 #include "ScenePainters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -212,6 +213,21 @@ void logo(PictureJob& job) {
             Rgba::hex("ffe040"));
 }
 
+// The home screen's icon: ざっぼ from the chest up on the title's sky, edge to edge. `side` is
+// how many of his figure's hundred units the icon spans: a maskable icon spans more, so that
+// his head stays inside the circle every launcher's mask leaves.
+void appIcon(PictureJob& job) {
+    Canvas& c = job.canvas;
+    float side = std::clamp(job.number("side", 56), 40.f, 100.f);
+    float centreY = 36;  // between his crown (12) and his haramaki (62)
+    c.useDesignWindow(50 - side / 2, centreY - side / 2, side, side);
+    c.fillAll(Paint::linear(0, centreY - side / 2, Rgba::hex("5ab8f0"), 0, centreY + side / 2,
+                            Rgba::hex("d8f2ff")));
+    for (int k = 0; k < 3; ++k)  // a cloud behind his shoulder
+        c.fill(Shape::circle(74 + k * 7.f, centreY + 4 - (k % 2) * 4, 6), Rgba{1, 1, 1, 0.9f});
+    Figures::zabbo(c, 50, 96, 100, "front", "happy", "down");
+}
+
 void backdrop(PictureJob& job) {
     Canvas& c = job.canvas;
     float w = c.width(), h = c.height();
@@ -302,5 +318,6 @@ void ScenePainters::registerAll(PainterRegistry& registry) {
     registry.add("title", title);
     registry.add("logo", logo);
     registry.add("backdrop", backdrop);
+    registry.add("appicon", appIcon);
     registry.add("howto", howto);
 }

@@ -2,7 +2,8 @@
 // The page around the game. It turns the address into the game's command line, checks that the
 // browser can run the game, downloads the game and its boot assets behind a loading bar, reads
 // the player's save from IndexedDB before main runs, loads the rest of the assets once the
-// title shows, and says so on the page whenever something fails.
+// title shows, has the service worker keep the site for playing offline, and says so on the
+// page whenever something fails.
 // mofuta.js is emscripten's output, not modularised: it takes the `Module` defined here.
 (function () {
   const kVersion = document.querySelector('meta[name="mofuta-version"]').content;
@@ -13,13 +14,19 @@
   // A failed download is tried again after 1 s, then 2 s, 4 s, … and at most 30 s.
   const kFirstRetrySeconds = 1;
   const kLongestRetrySeconds = 30;
+  const kServiceWorker = 'service-worker.js';
+  // How long a start waits for a new version's answer before it starts on the old one, and how
+  // many loads of the page in a row may ask it to take over.
+  const kLongestTakeOverMs = 5000;
+  const kMostTakeOverLoads = 3;
+  const kTakeOverKey = 'mofuta-take-over-loads';
   const kLongestArea = 64;  // characters
   // Larger than this is no screen: browsers refuse canvases of that size.
   const kLargestScreenSide = 8192;
   const kLargestSeed = 2n ** 64n - 1n;       // the game reads it as a 64-bit unsigned number
   const kLargestStartTime = 2n ** 63n - 1n;  // seconds since the epoch, a 64-bit signed number
 
-  const page = {state: 'loading', error: '', titleFrameAt: null, restLoaded: false};
+  const page = {state: 'loading', error: '', titleFrameAt: null, restLoaded: false, offline: ''};
   window.mofutaPage = page;
 
   const MESSAGES = {
@@ -122,6 +129,12 @@
     ((navigator.languages || [navigator.language]).some(tag => /^ja\b/i.test(tag)) ? 'ja' : 'en');
   const messages = MESSAGES[language];
   document.documentElement.lang = language;
+  // The home screen's app gets its name in the page's language. Linked here, not in the page:
+  // a browser may keep the first manifest it read even once the link names another.
+  const manifestLink = document.createElement('link');
+  manifestLink.rel = 'manifest';
+  manifestLink.href = `manifest-${language}.webmanifest`;
+  document.head.append(manifestLink);
 
   // ---- What the player sees ----
 
@@ -400,6 +413,7 @@
     if (address.rest === 'hold') {
       console.info('mofuta: the rest package is held (rest=hold)');
       page.restHeld = true;
+      keepTheSite();
       return;
     }
     withRetries(async () => {
@@ -409,7 +423,59 @@
       if (page.state === 'error') return;
       if (typeof Module._mofuta_web_rest_arrived === 'function') Module._mofuta_web_rest_arrived();
       page.restLoaded = true;
+      keepTheSite();
     }).catch(error => fail(messages.stopped, error.message));
+  }
+
+  // ---- Offline: the service worker keeps every file of the site ----
+
+  // Browsers offer service workers to secure pages only (127.0.0.1 and localhost count).
+  const canKeepTheSite = () => window.isSecureContext && 'serviceWorker' in navigator;
+
+  // Registered once the game's own downloads are in: the worker fetches its own copy of every
+  // file, which would otherwise slow them. A refusal leaves the game as it is, online only.
+  function keepTheSite() {
+    if (!canKeepTheSite()) {
+      page.offline = 'unsupported';
+      return;
+    }
+    navigator.serviceWorker.register(kServiceWorker).then(() => {
+      page.offline = 'registered';
+    }).catch(error => {
+      page.offline = `refused: ${error.message}`;
+      console.warn(`mofuta: the game cannot be kept for playing offline: ${error.message}`);
+    });
+  }
+
+  // A new version, fetched while the game last ran, takes over before this start loads
+  // anything: true when it does, and the page then loads again under it. The worker declines
+  // while another window of the game runs the old files. The browser lets it take over only
+  // once this page is gone, and the page that loads next may still come from the old version:
+  // it asks again, a few times at most, then starts on the old files.
+  async function takeNewVersion() {
+    if (!canKeepTheSite() || navigator.serviceWorker.controller === null) return false;
+    const waiting = (await navigator.serviceWorker.getRegistration())?.waiting;
+    const asked = Number(sessionStorage.getItem(kTakeOverKey)) || 0;
+    if (!waiting || asked >= kMostTakeOverLoads) {
+      sessionStorage.removeItem(kTakeOverKey);
+      return false;
+    }
+    const taking = await Promise.race([
+      new Promise(resolve => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = ({data}) => resolve(data === true);
+        waiting.postMessage('take-over', [channel.port2]);
+      }),
+      new Promise(resolve => setTimeout(() => resolve(false), kLongestTakeOverMs)),
+    ]);
+    if (!taking) {
+      console.warn('mofuta: the new version did not take over; this start runs the old one');
+      return false;
+    }
+    console.info('mofuta: a new version takes over; loading it');
+    sessionStorage.setItem(kTakeOverKey, String(asked + 1));
+    location.reload();
+    return true;
   }
 
   function gameStarted() {
@@ -502,5 +568,10 @@
     });
   }
 
-  start();
+  takeNewVersion().catch(error => {
+    console.warn(`mofuta: no new version taken: ${error.message}`);
+    return false;
+  }).then(taking => {
+    if (!taking) start();
+  });
 })();
