@@ -2,6 +2,8 @@
 
 extern "C" {
 void mofuta_page_listen_for_visibility();
+void mofuta_page_listen_for_orientation();
+void mofuta_page_listen_for_back();
 void mofuta_page_first_frame_drawn();
 void mofuta_page_persist();
 void mofuta_page_open_address(const char* url);
@@ -11,6 +13,14 @@ void mofuta_page_script_finished(int status);
 
 void WebPage::listenForVisibility() {
     mofuta_page_listen_for_visibility();
+}
+
+void WebPage::listenForOrientation() {
+    mofuta_page_listen_for_orientation();
+}
+
+void WebPage::listenForBack() {
+    mofuta_page_listen_for_back();
 }
 
 void WebPage::firstFrameDrawn() {
