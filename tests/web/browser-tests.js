@@ -221,14 +221,25 @@ async function theTurnedPhoneTurnsTheRingAcrossNorthAndAFlickScores(session, rec
   checkSameText('the native run\'s save', native, 'the page\'s', afterText);
 }
 
-// The phone's sensor is there but refused: the arrow keys turn the ring, a frame's worth of
-// the keys' rate each frame.
-async function aRefusedOrientationLeavesTheKeys(session, record) {
+// A browser that asks the player before it gives the orientation (iOS), answering `answer`;
+// it counts the questions in window.orientationQuestions.
+async function aBrowserThatAsks(page, answer) {
+  await page.session.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+    window.orientationQuestions = 0;
+    DeviceOrientationEvent.requestPermission = () => {
+      ++window.orientationQuestions;
+      return Promise.resolve(${JSON.stringify(answer)});
+    };` });
+}
+
+// The phone's sensor is there but refused (`refuse` sets the refusal up): the arrow keys turn
+// the ring, a frame's worth of the keys' rate each frame.
+async function theKeysTurnTheRingOnceTheOrientationIsRefused(session, record, refuse) {
   const { page } = session;
   const kHeldFrames = 12;
   const kRadiansPerFrame = 1.5 / 60;
-  await page.allowSensors(session.server.origin, false);
   await page.turnThePhoneTo(100);
+  await refuse(page, session.server.origin);
   await playToTheField(session);
   await onThePageTheRoadToTheDustGame(page);
   const source = await page.evaluate('mofutaTest.headingSource()');
@@ -242,6 +253,38 @@ async function aRefusedOrientationLeavesTheKeys(session, record) {
   record('radians turned by the held key', turned.toFixed(4));
   check(Math.abs(turned - kHeldFrames * kRadiansPerFrame) <= kRadiansPerFrame,
         `the left arrow held ${kHeldFrames} frames turned ${turned} rad`);
+}
+
+// The browser refuses the page its sensors.
+function aRefusedOrientationLeavesTheKeys(session, record) {
+  return theKeysTurnTheRingOnceTheOrientationIsRefused(session, record, (page, origin) =>
+    page.allowSensors(origin, false));
+}
+
+// The sensors are there, but the player says no when asked.
+function anOrientationRefusedWhenAskedLeavesTheKeys(session, record) {
+  return theKeysTurnTheRingOnceTheOrientationIsRefused(session, record, async (page, origin) => {
+    await page.allowSensors(origin, true);
+    await aBrowserThatAsks(page, 'denied');
+  });
+}
+
+// A browser that asks is asked once, at the first touch (it answers only within one), and
+// its orientation then turns the ring.
+async function theBrowserIsAskedForTheOrientationAtTheFirstTouch(session) {
+  const { page } = session;
+  await page.allowSensors(session.server.origin, true);
+  await page.turnThePhoneTo(100);
+  await aBrowserThatAsks(page, 'granted');
+  await page.open(session.pageUrl(kSteppedQuery));
+  const untouched = await page.evaluate('[mofutaPage.orientation, window.orientationQuestions, ' +
+                                        'mofutaTest.headingSource()].join()');
+  check(untouched === 'asking,0,keys', `before any touch: ${untouched}`);
+  await playWithRealTouches(page, kRoad.slice(0, kRoad.findIndex((l) => /^tap /.test(l)) + 1));
+  await page.waitUntil("mofutaTest.headingSource() !== 'keys'", 'the orientation to arrive');
+  const touched = await page.evaluate('[mofutaPage.orientation, window.orientationQuestions, ' +
+                                      'mofutaPage.lastOrientation.alpha].join()');
+  check(touched === 'listening,1,100', `after the first touch: ${touched}`);
 }
 
 // The browser's back is the game's back key: from the field to the title, and from the title
@@ -368,6 +411,10 @@ const kCases = [
     run: theTurnedPhoneTurnsTheRingAcrossNorthAndAFlickScores, timeoutS: kRealTouchesTimeoutS },
   { name: 'ARefusedOrientationLeavesTheKeys', run: aRefusedOrientationLeavesTheKeys,
     timeoutS: kRealTouchesTimeoutS },
+  { name: 'AnOrientationRefusedWhenAskedLeavesTheKeys',
+    run: anOrientationRefusedWhenAskedLeavesTheKeys, timeoutS: kRealTouchesTimeoutS },
+  { name: 'TheBrowserIsAskedForTheOrientationAtTheFirstTouch',
+    run: theBrowserIsAskedForTheOrientationAtTheFirstTouch },
   { name: 'HistoryBackIsTheGamesBackKey', run: historyBackIsTheGamesBackKey,
     timeoutS: kRealTouchesTimeoutS },
   { name: 'TheRoadEndsInTheSameSave', run: theRoadEndsInTheSameSave, timeoutS: 280 },
