@@ -76,6 +76,20 @@ async function nativeSave(session, lines) {
   return run.saveText;
 }
 
+// Back on the field after a dust game's throws: the coins rose from the save `before` it, and
+// the save is the native run's of `nativeLines`, byte for byte (the same coins, pieces and
+// field).
+async function checkTheThrowsPaidAsNatively(session, record, before, nativeLines) {
+  await checkScene(session.page, 'FieldScene');
+  const afterText = await session.page.saveText();
+  const after = savedGame(afterText);
+  record('coins before and after the dust game', `${before.syscoinNum} ${after.syscoinNum}`);
+  check(Number(after.syscoinNum) > Number(before.syscoinNum),
+        `the coins did not rise: ${before.syscoinNum} before, ${after.syscoinNum} after`);
+  checkSameText('the native run\'s save', await nativeSave(session, nativeLines),
+                'the page\'s', afterText);
+}
+
 // The shared first steps: the stepped page opened, the road played to the field.
 async function playToTheField(session, query = kSteppedQuery, url = session.pageUrl(query)) {
   await session.page.open(url);
@@ -127,15 +141,7 @@ async function aFlickThrowsAPieceAndItsCoinsAreSaved(session, record) {
   await playWithRealTouches(page, kToTheDustGame.slice(kToTheField.length));
   await checkScene(page, 'MainGameScene');
   await playWithRealTouches(page, kToTheFirstPrize.slice(kToTheDustGame.length));
-  await checkScene(page, 'FieldScene');
-  const afterText = await page.saveText();
-  const after = savedGame(afterText);
-  record('coins before and after the dust game', `${before.syscoinNum} ${after.syscoinNum}`);
-  check(Number(after.syscoinNum) > Number(before.syscoinNum),
-        `the coins did not rise: ${before.syscoinNum} before, ${after.syscoinNum} after`);
-  // The same throws natively: the same coins, pieces and field, byte for byte.
-  checkSameText('the native run\'s save', await nativeSave(session, kToTheFirstPrize),
-                'the page\'s', afterText);
+  await checkTheThrowsPaidAsNatively(session, record, before, kToTheFirstPrize);
 }
 
 // The road's lines without its turns of the phone (the headless gyro and the arrow keys): on
@@ -210,15 +216,9 @@ async function theTurnedPhoneTurnsTheRingAcrossNorthAndAFlickScores(session, rec
   // The flick into the can's box; the back key takes the game to the field, which saves.
   const throwAndBack = ['drag 300 300 300 420 0.1', 'wait 1.5', 'key back', 'wait 2'];
   await playWithRealTouches(page, throwAndBack);
-  await checkScene(page, 'FieldScene');
-  const afterText = await page.saveText();
-  const after = savedGame(afterText);
-  record('coins before and after the throw', `${before.syscoinNum} ${after.syscoinNum}`);
-  check(Number(after.syscoinNum) > Number(before.syscoinNum),
-        `the coins did not rise: ${before.syscoinNum} before, ${after.syscoinNum} after`);
-  // The same throw natively, the ring turned to the can with the keys: the same save.
-  const native = await nativeSave(session, [...kToTheDustGame, 'wait 0.5', ...throwAndBack]);
-  checkSameText('the native run\'s save', native, 'the page\'s', afterText);
+  // The same throw natively, the ring turned to the can with the keys.
+  await checkTheThrowsPaidAsNatively(session, record, before,
+                                     [...kToTheDustGame, 'wait 0.5', ...throwAndBack]);
 }
 
 // A browser that asks the player before it gives the orientation (iOS), answering `answer`;
