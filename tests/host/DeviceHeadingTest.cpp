@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <ostream>
 
 #include "host/DeviceHeading.h"
 
@@ -27,6 +28,10 @@ struct Turn {
     // The game's heading before and after, in degrees.
     double from, to;
 };
+
+void PrintTo(const Turn& turn, std::ostream* out) {
+    *out << turn.what;
+}
 
 class DeviceHeadingTurn : public ::testing::TestWithParam<Turn> {};
 
