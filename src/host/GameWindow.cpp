@@ -126,7 +126,7 @@ void GameWindow::drawWithoutStepping() {
 void GameWindow::paint(const std::function<void()>& beforeScene) {
     engine::Director& director = engine::Director::getInstance();
     renderer_->fitToView(*director.getView());
-    renderer_->clear(engine::Color4B(0, 0, 0, 255));
+    renderer_->clear(engine::Color4B(0, 0, 0, seeThrough_ ? 0 : 255));
     for (auto& drawer : underlayDrawers_) drawer(*renderer_);
     beforeScene();
     if (!director.isAnimating()) director.drawScene(*renderer_);

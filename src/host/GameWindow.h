@@ -89,6 +89,9 @@ class GameWindow {
     // Held: the mouse, the fingers, the keys and the wheel are dropped until let go (a page
     // whose files are still arriving).
     void holdInput(bool held) { inputHeld_ = held; }
+    // What each frame starts from before anything is drawn: opaque black, or see-through where
+    // the game draws nothing (a page showing the camera's picture behind its canvas).
+    void setSeeThrough(bool seeThrough) { seeThrough_ = seeThrough; }
 
     SDL_Window* getSdlWindow() const { return window_; }
     engine::SdlRenderer* getRenderer() const { return renderer_.get(); }
@@ -150,5 +153,6 @@ class GameWindow {
     bool countTimeAway_ = true;
     bool playerInput_ = true;
     bool inputHeld_ = false;
+    bool seeThrough_ = false;
     std::chrono::steady_clock::time_point backgroundSince_;
 };

@@ -385,6 +385,203 @@ async function offlineTheGameGoesOn(session) {
   await checkFramesAdvance(page);
 }
 
+// The browser refuses to keep a copy (a full quota, a private window): the page says so, the
+// next save fails as a full disk fails it, and the save after the browser keeps again lasts.
+async function aRefusedCopyIsSaidAndTriedAgain(session) {
+  const { page } = session;
+  await page.open(session.pageUrl(kSteppedQuery));
+  await page.script(kToTheField.join('\n'));
+  await checkScene(page, 'FieldScene');
+  await page.persisted();
+  await page.evaluate(`(() => {
+    const fs = Module.FS;
+    window.keptSyncfs = fs.syncfs;
+    fs.syncfs = (populate, done) => done(new Error('QuotaExceededError'));
+  })()`);
+  // Each trip to the background saves.
+  await page.script('wait 1\nbackground\nforeground\nwait 1\nbackground\nforeground\nwait 1');
+  const said = page.recentConsole();
+  check(said.includes('the browser did not keep the save (QuotaExceededError)'),
+        `the refusal was not said:\n${said}`);
+  check(/could not be saved to \/data\/settings.json \(the browser did not keep it: QuotaExceededError\); it will try again/.test(said),
+        `the save after the refusal did not fail:\n${said}`);
+  await page.evaluate('Module.FS.syncfs = window.keptSyncfs');
+  // The first save after it still hears of the refusal before; its copy lasts, and the save
+  // after that succeeds.
+  await page.script('wait 1\nbackground\nforeground');
+  await page.persisted();
+  const mark = '--- the browser keeps the copies again ---';
+  await page.evaluate(`console.log('${mark}')`);
+  await page.script('wait 1\nbackground');
+  await page.persisted();
+  const afterMark = page.recentConsole().split(mark);
+  check(afterMark.length === 2 && !afterMark[1].includes('could not be saved'),
+        `the save after the browser kept again failed:\n${page.recentConsole()}`);
+  const last = await page.saveText();
+  await page.reload();
+  checkSameText('the last save', last, 'the save after the reload', await page.saveText());
+}
+
+// Whether the "turn your phone upright" notice covers the page.
+function uprightNoticeShows(page) {
+  return page.evaluate(`getComputedStyle(document.getElementById('upright')).display !== 'none'`);
+}
+
+// A phone held sideways is asked to turn upright, in the page's language; held upright, or a
+// desktop's wide window, shows the game.
+async function aPhoneHeldSidewaysIsAskedToTurnUpright(session) {
+  const { page } = session;
+  await page.open(session.pageUrl(kSteppedQuery));
+  const screens = [
+    { what: 'a phone upright', phone: true, width: 390, height: 844, shows: false,
+      orientation: { type: 'portraitPrimary', angle: 0 } },
+    { what: 'a phone sideways', phone: true, width: 844, height: 390, shows: true,
+      orientation: { type: 'landscapePrimary', angle: 90 } },
+    { what: 'a desktop\'s wide window', phone: false, width: 1200, height: 700, shows: false,
+      orientation: { type: 'landscapePrimary', angle: 0 } },
+  ];
+  for (const { what, phone, width, height, orientation, shows } of screens) {
+    await page.session.send('Emulation.setTouchEmulationEnabled',
+                            { enabled: phone, maxTouchPoints: phone ? 5 : 1 });
+    await page.session.send('Emulation.setDeviceMetricsOverride',
+                            { width, height, deviceScaleFactor: 2, mobile: phone,
+                              screenOrientation: orientation });
+    await pollUntil(async () => await uprightNoticeShows(page) === shows,
+                    `the notice ${shows ? 'shown' : 'hidden'} on ${what}`, 10000);
+  }
+  const text = await page.evaluate(`document.getElementById('upright-message').textContent`);
+  check(text === 'スマートフォンを縦にしてください', `the notice says "${text}"`);
+}
+
+// A notch and a home bar: the game's canvas keeps inside the safe area between them.
+async function theGameKeepsClearOfTheNotch(session) {
+  const { page } = session;
+  await page.session.send('Emulation.setDeviceMetricsOverride',
+                          { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+  await page.session.send('Emulation.setSafeAreaInsetsOverride',
+                          { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
+  await page.open(session.pageUrl(kSteppedQuery));
+  await page.script('wait 0.5');
+  const box = JSON.parse(await page.evaluate(`(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return JSON.stringify({top: r.top, height: r.height, width: r.width,
+                           pixels: [Module.canvas.width, Module.canvas.height]});
+  })()`));
+  check(box.top === 47 && box.height === 844 - 47 - 34 && box.width === 390,
+        `the canvas lies at ${JSON.stringify(box)}`);
+  check(box.pixels[0] === 390 * 3 && box.pixels[1] === (844 - 47 - 34) * 3,
+        `the canvas has ${box.pixels} pixels, not the safe area's at 3 a CSS pixel`);
+}
+
+// The page again as a new player's: its stored save deleted, then reloaded.
+async function startAfresh(page) {
+  await page.evaluate(`new Promise((resolve, reject) => {
+    for (const name of Module.FS.readdir('/data')) {
+      const path = '/data/' + name;
+      if (name !== '.' && name !== '..' && Module.FS.isFile(Module.FS.stat(path).mode)) {
+        Module.FS.unlink(path);
+      }
+    }
+    Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+  })`);
+  await page.reload();
+}
+
+// Without an area in the address the phone's position names it, from the page's table of
+// places; a place the page does not know, or a refusal, is the location error.
+async function thePhonesPositionNamesTheArea(session) {
+  const places = [
+    { what: 'by Shibuya station', latitude: 35.6580, longitude: 139.7016, area: '渋谷区' },
+    { what: 'by Shinjuku station', latitude: 35.6896, longitude: 139.7006, area: '新宿区' },
+    { what: 'in Osaka', latitude: 34.6937, longitude: 135.5023, area: null },
+    { what: 'refused', refused: true, area: null },
+  ];
+  const { page, browser } = session;
+  const origin = session.server.origin;
+  for (const place of places) {
+    await browser.session.send('Browser.resetPermissions');
+    if (!place.refused) {
+      await browser.session.send('Browser.grantPermissions',
+                                 { origin, permissions: ['geolocation', 'sensors'] });
+      await page.session.send('Emulation.setGeolocationOverride',
+                              { latitude: place.latitude, longitude: place.longitude,
+                                accuracy: 30 });
+    } else {
+      await browser.session.send('Browser.setPermission',
+                                 { origin, permission: { name: 'geolocation' },
+                                   setting: 'denied' });
+    }
+    // A fresh save each time: the player's first start.
+    await page.open(`${origin}/index.html?lang=ja&seed=7&start=1767225600&stepped=1`);
+    await startAfresh(page);
+    // Start, past the review prize.
+    await page.script('wait 1\ntap 313 645\nwait 2');
+    await pollUntil(async () => {
+      await page.script('wait 0.5\nbackground\nforeground');
+      const saved = await page.saveText();
+      const areas = saved ? savedGame(saved).stageList : '';
+      return place.area ? areas.includes(place.area) : (await page.scene()) === 'FieldScene';
+    }, `the field ${place.what}`, 30000);
+    const stages = JSON.parse(savedGame(await page.saveText()).stageList);
+    const names = stages.map((stage) => stage.areaName);
+    check(JSON.stringify(names) === JSON.stringify(place.area ? [place.area] : []),
+          `${place.what}: the field's areas are ${JSON.stringify(names)}`);
+  }
+}
+
+// Two screenshots of the page with no game frame between them: equal unless something behind
+// the canvas moved.
+async function pictureMovesBehindTheGame(page) {
+  // The frame the script ended on, drawn.
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const first = await page.screenshot();
+  await new Promise((resolve) => setTimeout(resolve, 600));
+  const second = await page.screenshot();
+  return !first.equals(second);
+}
+
+// The dust game shows the camera's moving picture behind it; leaving it stops the camera; a
+// refused camera leaves the painted street, which stands still while no frame runs.
+async function theCameraShowsBehindTheDustGame(session) {
+  const { page } = session;
+  await page.open(session.pageUrl(kSteppedQuery));
+  await page.script(kToTheDustGame.join('\n'));
+  await checkScene(page, 'MainGameScene');
+  await page.waitUntil('mofutaPage.cameraShowing === true', 'the camera behind the dust game');
+  check(await pictureMovesBehindTheGame(page), 'the camera\'s picture does not move behind the game');
+  const tracks = `(document.getElementById('camera').srcObject?.getVideoTracks() ?? [])
+                    .filter((track) => track.readyState === 'live').length`;
+  check(await page.evaluate(tracks) === 1, 'no live camera track while playing');
+  // Back to the field: the camera stops.
+  await page.script(kToTheFirstPrize.slice(kToTheDustGame.length).join('\n'));
+  await checkScene(page, 'FieldScene');
+  check(await page.evaluate('mofutaPage.cameraShowing') === false, 'the camera still shows');
+  check(await page.evaluate(tracks) === 0, 'the camera still runs on the field');
+
+  // The player refuses the camera (Chromium's fake prompt would allow it).
+  await startAfresh(page);
+  await page.evaluate(`navigator.mediaDevices.getUserMedia = () =>
+    Promise.reject(new DOMException('Permission denied', 'NotAllowedError'))`);
+  await page.script(kToTheDustGame.join('\n'));
+  await checkScene(page, 'MainGameScene');
+  await page.waitUntil('mofutaPage.cameraShowing === false', 'the refusal taken');
+  check(!(await pictureMovesBehindTheGame(page)), 'the painted street moves with no frame run');
+}
+
+// While the game is in view the screen stays awake; hidden, the lock is given back; shown
+// again, it is asked for again.
+async function theScreenStaysAwakeWhilePlaying(session) {
+  const { page, browser } = session;
+  await browser.session.send('Browser.grantPermissions', { permissions: ['wakeLockScreen'] });
+  await page.open(session.pageUrl(kSteppedQuery));
+  const awake = () => page.evaluate('mofutaPage.screenAwake === true');
+  await pollUntil(awake, 'the screen held awake', 10000);
+  await page.setHidden(true);
+  await pollUntil(async () => !(await awake()), 'the lock given back while hidden', 10000);
+  await page.setHidden(false);
+  await pollUntil(awake, 'the screen held awake again', 10000);
+}
+
 async function theRoadEndsInTheSameSave(session) {
   const { page } = session;
   await page.open(session.pageUrl(kSteppedQuery));
@@ -418,6 +615,14 @@ const kCases = [
   { name: 'HistoryBackIsTheGamesBackKey', run: historyBackIsTheGamesBackKey,
     timeoutS: kRealTouchesTimeoutS },
   { name: 'TheRoadEndsInTheSameSave', run: theRoadEndsInTheSameSave, timeoutS: 280 },
+  { name: 'ARefusedCopyIsSaidAndTriedAgain', run: aRefusedCopyIsSaidAndTriedAgain },
+  { name: 'APhoneHeldSidewaysIsAskedToTurnUpright', run: aPhoneHeldSidewaysIsAskedToTurnUpright },
+  { name: 'TheScreenStaysAwakeWhilePlaying', run: theScreenStaysAwakeWhilePlaying },
+  { name: 'TheGameKeepsClearOfTheNotch', run: theGameKeepsClearOfTheNotch },
+  { name: 'TheCameraShowsBehindTheDustGame', run: theCameraShowsBehindTheDustGame,
+    timeoutS: kRealTouchesTimeoutS },
+  { name: 'ThePhonesPositionNamesTheArea', run: thePhonesPositionNamesTheArea,
+    timeoutS: kRealTouchesTimeoutS },
 ];
 
 async function saveLastFrame(session, name) {

@@ -14,7 +14,8 @@ const kChromium = process.env.MOFUTA_CHROMIUM || '/usr/bin/chromium';
 const kLaunchTimeoutMs = 30000;
 
 // WebGL works here only on SwiftShader; the network flags keep Chromium from calling home on a
-// machine whose network is closed; audio may start without a gesture.
+// machine whose network is closed; audio may start without a gesture; the camera is Chromium's
+// own moving test picture, allowed without asking (a test refuses it through the protocol).
 const kFlags = [
   '--headless=new',
   '--remote-debugging-port=0',
@@ -28,6 +29,8 @@ const kFlags = [
   '--disable-quic',
   '--disable-features=Translate,MediaRouter',
   '--autoplay-policy=no-user-gesture-required',
+  '--use-fake-device-for-media-stream',
+  '--use-fake-ui-for-media-stream',
   '--window-size=640,1136',
 ];
 

@@ -10,11 +10,29 @@
 // address or on the title, the posts kept in the outbox folder of the player's data), and
 // besides hands each post to the browser: its share sheet where it has one (the text, and the
 // captured picture as a file), else the post's files offered for download. Web addresses open
-// in a new tab. The heading is the phone's, from the page's orientation events, once one has
-// come; until then (a desktop, a refused sensor) the arrow keys and the wheel turn it.
+// in a new tab. Without an area in the page's address, the phone's position names it (the
+// browser's geolocation and the page's table of places), or the location error answers as on
+// a phone that cannot say. The heading is the phone's, from the page's orientation events,
+// once one has come; until then (a desktop, a refused sensor) the arrow keys and the wheel
+// turn it.
 class WebHost : public DesktopHost {
   public:
     WebHost(Settings settings, std::ostream& console);
+
+    bool getCurrentLocation() override;
+    // The play screens show the phone's rear camera behind them where the browser has one and
+    // the player allows it (asked at the first); the other screens stop it.
+    bool changeToGameViewController() override;
+    bool changeToDefaultViewController() override;
+    // The page went to the background (the camera stops) or came back (it starts again on a
+    // play screen).
+    void setPageHidden(bool hidden);
+    // The browser's camera picture shows behind the canvas now, or no longer.
+    void cameraShowing(bool showing) { cameraShowing_ = showing; }
+    bool isCameraShowing() const { return cameraShowing_; }
+    // The browser's answer to the last question of where the phone is: a place's name, or
+    // empty for none.
+    void located(const std::string& area);
 
     std::optional<bool> startGyroSystem(int rate) override;
     std::optional<bool> tweet(const std::string& message, const std::string& image) override;
@@ -29,4 +47,7 @@ class WebHost : public DesktopHost {
 
   private:
     DeviceHeading heading_;
+    // The page's address named the area: the browser is not asked.
+    bool areaGiven_;
+    bool cameraShowing_ = false;
 };

@@ -182,7 +182,9 @@ bool startGame() {
     // Behind the game view the phone shows its camera; here a street turns with the heading.
     game->backdrop = std::make_unique<CameraBackdrop>("host/camera_street01.png");
     game->window.addUnderlayDrawer([](engine::SdlRenderer& renderer) {
-        if (game->host->isInGameView()) game->backdrop->draw(renderer, game->host->gyroHeading());
+        if (game->host->isInGameView() && !game->host->isCameraShowing()) {
+            game->backdrop->draw(renderer, game->host->gyroHeading());
+        }
     });
     game->window.addFrameCallback([](double) { ++game->framesRun; });
     DesktopControls::attach(game->window, *game->host, nullptr);
@@ -203,13 +205,27 @@ bool startGame() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void mofuta_web_visibility(int hidden) {
-    if (game != nullptr) game->window.setPageHidden(game->app, hidden != 0);
+    if (game == nullptr) return;
+    game->window.setPageHidden(game->app, hidden != 0);
+    if (game->host) game->host->setPageHidden(hidden != 0);
+}
+
+// The camera's picture shows behind the canvas (1) or no longer (0): the street painted in its
+// place steps aside and the canvas lets it through.
+EMSCRIPTEN_KEEPALIVE void mofuta_web_camera(int showing) {
+    if (game == nullptr || !game->host) return;
+    game->host->cameraShowing(showing != 0);
+    game->window.setSeeThrough(showing != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void mofuta_web_rest_arrived() {
     // Fonts opened so far were the cut ones: the whole ones are opened from now on.
     engine::FontCache::getInstance().reopenFromNow();
     if (game != nullptr) game->window.holdInput(false);
+}
+
+EMSCRIPTEN_KEEPALIVE void mofuta_web_located(const char* area) {
+    if (game != nullptr && game->host) game->host->located(area != nullptr ? area : "");
 }
 
 EMSCRIPTEN_KEEPALIVE void mofuta_web_persisted(const char* error) {

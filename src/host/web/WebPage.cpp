@@ -9,6 +9,8 @@ void mofuta_page_persist();
 void mofuta_page_open_address(const char* url);
 void mofuta_page_share(const char* text, const char* imagePath);
 void mofuta_page_script_finished(int status);
+void mofuta_page_locate();
+void mofuta_page_show_camera(int shown);
 }
 
 void WebPage::listenForVisibility() {
@@ -37,6 +39,14 @@ void WebPage::openAddress(const std::string& url) {
 
 void WebPage::share(const std::string& text, const std::string& imagePath) {
     mofuta_page_share(text.c_str(), imagePath.c_str());
+}
+
+void WebPage::locate() {
+    mofuta_page_locate();
+}
+
+void WebPage::showCamera(bool shown) {
+    mofuta_page_show_camera(shown ? 1 : 0);
 }
 
 void WebPage::scriptFinished(int status) {

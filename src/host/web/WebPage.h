@@ -26,6 +26,12 @@ class WebPage {
     // Hands a post to the browser's share sheet (`imagePath`, when not empty, as a picture
     // file), or offers its files for download where the browser has none.
     static void share(const std::string& text, const std::string& imagePath);
+    // Asks the browser where the phone is; the place's name (or "" for none) comes back
+    // through mofuta_web_located.
+    static void locate();
+    // Starts the rear camera's picture behind the canvas (asking the player the first time), or
+    // stops it; whether it shows comes back through mofuta_web_camera.
+    static void showCamera(bool shown);
     // A stepped page's script ended with `status`.
     static void scriptFinished(int status);
 };

@@ -7,6 +7,7 @@
 
 namespace {
 
+// The browser's reason the copies so far did not last; empty when they did.
 std::string& lastRefusal() {
     static std::string refusal;
     return refusal;
@@ -17,7 +18,8 @@ std::string& lastRefusal() {
 void WebStorage::install() {
     engine::SettingsStore::setWriteListener([](const std::string&) {
         WebPage::persist();
-        return lastRefusal();
+        return lastRefusal().empty() ? std::string()
+                                     : "the browser did not keep it: " + lastRefusal();
     });
 }
 
@@ -26,5 +28,5 @@ void WebStorage::persisted(const std::string& error) {
         std::cerr << "mofuta: the browser did not keep the save (" << error
                   << "); it will try again at the next save\n";
     }
-    lastRefusal() = error.empty() ? std::string() : "the browser did not keep it: " + error;
+    lastRefusal() = error;
 }

@@ -21,6 +21,9 @@ bool WebWindow::open(const engine::Size& screenSize, std::string& error) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A canvas with an alpha channel, so that the camera's picture behind it can show where the
+    // game leaves its background open.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     // The page's style sizes the canvas; the screen size only stands in until it does.
     SDL_Window* window =
         SDL_CreateWindow("mofuta", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,

@@ -148,6 +148,66 @@ mergeInto(LibraryManager.library, {
     files.forEach(function(file) { offer(file, file.name); });
   },
 
+  // Where the phone is, by the browser's geolocation (it asks the player once), named from the
+  // page's table of places; '' when the player refused, the browser cannot say, or the page
+  // does not know the place.
+  mofuta_page_locate: function() {
+    var tell = function(name) {
+      Module.ccall('mofuta_web_located', null, ['string'], [name]);
+    };
+    if (!navigator.geolocation || !window.mofutaPlaces) { tell(''); return; }
+    navigator.geolocation.getCurrentPosition(function(position) {
+      tell(window.mofutaPlaces.nameAt(position.coords.latitude, position.coords.longitude));
+    }, function(error) {
+      console.info('mofuta: the browser gives no position (' + error.message + ')');
+      tell('');
+    }, {maximumAge: 600000, timeout: 20000});
+  },
+
+  // The rear camera behind the canvas. Asked once: a refusal or a browser without a camera
+  // leaves the painted street; a request still under way when the camera is no longer wanted
+  // is stopped as it arrives.
+  $mofutaCamera: {wanted: false, stream: null, refused: false, asking: false},
+  mofuta_page_show_camera__deps: ['$mofutaCamera'],
+  mofuta_page_show_camera: function(shown) {
+    var camera = mofutaCamera;
+    var video = document.getElementById('camera');
+    var page = window.mofutaPage || (window.mofutaPage = {});
+    var tell = function(showing) {
+      page.cameraShowing = showing;
+      if (video) video.hidden = !showing;
+      Module._mofuta_web_camera(showing ? 1 : 0);
+    };
+    camera.wanted = !!shown;
+    if (!camera.wanted) {
+      if (camera.stream) camera.stream.getTracks().forEach(function(track) { track.stop(); });
+      camera.stream = null;
+      if (video) video.srcObject = null;
+      tell(false);
+      return;
+    }
+    if (camera.stream || camera.asking || camera.refused || !video ||
+        !navigator.mediaDevices || !navigator.mediaDevices.getUserMedia) return;
+    camera.asking = true;
+    navigator.mediaDevices.getUserMedia({audio: false, video: {facingMode: 'environment'}})
+      .then(function(stream) {
+        camera.asking = false;
+        if (!camera.wanted) {
+          stream.getTracks().forEach(function(track) { track.stop(); });
+          return;
+        }
+        camera.stream = stream;
+        video.srcObject = stream;
+        return video.play().then(function() { tell(true); });
+      })
+      .catch(function(error) {
+        camera.asking = false;
+        camera.refused = true;
+        console.info('mofuta: no camera behind the game (' + error.message + ')');
+        tell(false);
+      });
+  },
+
   mofuta_page_script_finished: function(status) {
     if (Module.mofutaScriptFinished) Module.mofutaScriptFinished(status);
   },
