@@ -263,10 +263,12 @@ class GamePage {
                             { entryId: entries[currentIndex - 1].id });
   }
 
-  // The address of the tab's current history entry.
+  // The tab's address now, asked of the browser: the tab's own session may be between two
+  // pages while it leaves one.
   async currentAddress() {
-    const { currentIndex, entries } = await this.session.send('Page.getNavigationHistory');
-    return entries[currentIndex].url;
+    const { targetInfo } = await this.browser.session.send('Target.getTargetInfo',
+                                                           { targetId: this.session.targetId });
+    return targetInfo.url;
   }
 
   async screenshot() {

@@ -29,8 +29,11 @@ mergeInto(LibraryManager.library, {
       page.orientation = 'listening';
       var read = function(event) {
         var absolute = event.type === 'deviceorientationabsolute' || event.absolute === true;
-        page.lastOrientation = {alpha: event.alpha, compass: event.webkitCompassHeading,
-                                absolute: absolute};
+        // The last event that says where the phone faces (some come empty).
+        if (typeof event.alpha === 'number' || typeof event.webkitCompassHeading === 'number') {
+          page.lastOrientation = {alpha: event.alpha, compass: event.webkitCompassHeading,
+                                  absolute: absolute};
+        }
         Module._mofuta_web_orientation(number(event.webkitCompassHeading), number(event.alpha),
                                        absolute ? 1 : 0);
       };
