@@ -158,12 +158,16 @@ void DesktopHost::turnBy(float radians) {
 }
 
 void DesktopHost::deliverGyro(float dt) {
+    turnForFrame(dt);
+    host_native::updateGyroParams(gyro_[0], gyro_[1], gyro_[2]);
+}
+
+void DesktopHost::turnForFrame(float dt) {
     // Looking left raises the heading: the ring's boxes further left have larger angles.
     float direction = std::clamp(
         static_cast<float>((turningLeft_ ? 1 : 0) - (turningRight_ ? 1 : 0)) + stickTurn_, -1.0f,
         1.0f);
     if (direction != 0) turnBy(direction * kTurnRadiansPerSecond * dt);
-    host_native::updateGyroParams(gyro_[0], gyro_[1], gyro_[2]);
 }
 
 // --- maio video ---

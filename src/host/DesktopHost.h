@@ -103,6 +103,11 @@ class DesktopHost : public HostActivity {
     static std::string outboxPath();
     void setBrowserOpener(BrowserOpener opener) { openBrowser_ = std::move(opener); }
 
+  protected:
+    // Moves the heading on for a frame of `dt` seconds before the gyro's values go out: by the
+    // keys, the wheel's notches and the stick. A host with a sensor of its own answers here.
+    virtual void turnForFrame(float dt);
+
   private:
     void deliverGyro(float dt);
     void coverRunningScene();

@@ -79,6 +79,20 @@ async function nativeSave(session, lines) {
   return run.saveText;
 }
 
+// Back on the field after a dust game's throws: the coins rose from the save `before` it, and
+// the save is the native run's of `nativeLines`, byte for byte (the same coins, pieces and
+// field).
+async function checkTheThrowsPaidAsNatively(session, record, before, nativeLines) {
+  await checkScene(session.page, 'FieldScene');
+  const afterText = await session.page.saveText();
+  const after = savedGame(afterText);
+  record('coins before and after the dust game', `${before.syscoinNum} ${after.syscoinNum}`);
+  check(Number(after.syscoinNum) > Number(before.syscoinNum),
+        `the coins did not rise: ${before.syscoinNum} before, ${after.syscoinNum} after`);
+  checkSameText('the native run\'s save', await nativeSave(session, nativeLines),
+                'the page\'s', afterText);
+}
+
 // The shared first steps: the stepped page opened, the road played to the field.
 async function playToTheField(session, query = kSteppedQuery, url = session.pageUrl(query)) {
   await session.page.open(url);
@@ -130,15 +144,170 @@ async function aFlickThrowsAPieceAndItsCoinsAreSaved(session, record) {
   await playWithRealTouches(page, kToTheDustGame.slice(kToTheField.length));
   await checkScene(page, 'MainGameScene');
   await playWithRealTouches(page, kToTheFirstPrize.slice(kToTheDustGame.length));
-  await checkScene(page, 'FieldScene');
-  const afterText = await page.saveText();
-  const after = savedGame(afterText);
-  record('coins before and after the dust game', `${before.syscoinNum} ${after.syscoinNum}`);
-  check(Number(after.syscoinNum) > Number(before.syscoinNum),
-        `the coins did not rise: ${before.syscoinNum} before, ${after.syscoinNum} after`);
-  // The same throws natively: the same coins, pieces and field, byte for byte.
-  checkSameText('the native run\'s save', await nativeSave(session, kToTheFirstPrize),
-                'the page\'s', afterText);
+  await checkTheThrowsPaidAsNatively(session, record, before, kToTheFirstPrize);
+}
+
+// The road's lines without its turns of the phone (the headless gyro and the arrow keys): on
+// a page whose phone turns, the phone's orientation turns the ring.
+function withoutTurns(lines) {
+  return lines.filter((line) => !/^\s*(gyro|turn)\b/.test(line));
+}
+
+function degrees(radians) {
+  return radians * 180 / Math.PI;
+}
+
+// How far apart two directions are, in degrees (0..180).
+function apart(a, b) {
+  const d = Math.abs(a - b) % 360;
+  return d > 180 ? 360 - d : d;
+}
+
+async function headingDegrees(page) {
+  return degrees(await page.evaluate('mofutaTest.heading()'));
+}
+
+// The dust game's ring is laid out from the first heading, the phone turned to 340 degrees;
+// the can's box stands 0.55 rad left of it (where the road turns with the keys), which the
+// game brings into one turn by taking 6.28 off: 11.7 degrees, across north (the browser gives
+// orientations to a tenth of a degree).
+const kFirstAlpha = 340;
+const kCanBoxAlpha = Math.round(degrees(kFirstAlpha * Math.PI / 180 + 0.55 - 6.28) * 10) / 10;
+// The frames watched while the ring turns there, and how near the end they must come.
+const kTurnFrames = 30;
+const kHeadingToleranceDegrees = 0.01;
+
+async function onThePageTheRoadToTheDustGame(page) {
+  await playWithRealTouches(page, withoutTurns(kToTheDustGame.slice(kToTheField.length)));
+  await checkScene(page, 'MainGameScene');
+}
+
+async function theTurnedPhoneTurnsTheRingAcrossNorthAndAFlickScores(session, record) {
+  const { page } = session;
+  await page.allowSensors(session.server.origin, true);
+  await page.turnThePhoneTo(kFirstAlpha);
+  await playToTheField(session);
+  const source = await page.evaluate('mofutaTest.headingSource()');
+  record('the heading\'s source', source);
+  check(source === 'absolute' || source === 'relative',
+        `the page reads no orientation: the heading's source is ${source}`);
+  const before = savedGame(await page.saveText());
+  await onThePageTheRoadToTheDustGame(page);
+  const first = await headingDegrees(page);
+  check(apart(first, kFirstAlpha) < kHeadingToleranceDegrees,
+        `the dust game started facing ${first} degrees, not the phone's ${kFirstAlpha}`);
+
+  await page.turnThePhoneTo(kCanBoxAlpha);
+  await page.waitUntil(`Math.abs(mofutaPage.lastOrientation.alpha - ${kCanBoxAlpha}) < 0.01`,
+                       'the page to read the turned phone');
+  const path = [];
+  for (let frame = 0; frame < kTurnFrames; ++frame) {
+    await page.script('wait 0.0167');
+    path.push(await headingDegrees(page));
+  }
+  record('the heading frame by frame', path.map((h) => h.toFixed(2)).join(' '));
+  // The short way: every frame on the 31.7 degree arc through north, never round the back.
+  const arc = apart(kFirstAlpha, kCanBoxAlpha);
+  for (const heading of path) {
+    check(apart(heading, kFirstAlpha) + apart(heading, kCanBoxAlpha) < arc + 1e-3,
+          `the ring turned the long way round: ${heading} degrees on the way`);
+  }
+  check(path.some((h) => h > 180) && path.some((h) => h < 180), 'the heading never crossed north');
+  check(apart(path[path.length - 1], kCanBoxAlpha) < kHeadingToleranceDegrees,
+        `the ring stopped at ${path[path.length - 1]} degrees, not ${kCanBoxAlpha}`);
+
+  // The flick into the can's box; the back key takes the game to the field, which saves.
+  const throwAndBack = ['drag 300 300 300 420 0.1', 'wait 1.5', 'key back', 'wait 2'];
+  await playWithRealTouches(page, throwAndBack);
+  // The same throw natively, the ring turned to the can with the keys.
+  await checkTheThrowsPaidAsNatively(session, record, before,
+                                     [...kToTheDustGame, 'wait 0.5', ...throwAndBack]);
+}
+
+// A browser that asks the player before it gives the orientation (iOS), answering `answer`;
+// it counts the questions in window.orientationQuestions.
+async function aBrowserThatAsks(page, answer) {
+  await page.session.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+    window.orientationQuestions = 0;
+    DeviceOrientationEvent.requestPermission = () => {
+      ++window.orientationQuestions;
+      return Promise.resolve(${JSON.stringify(answer)});
+    };` });
+}
+
+// The phone's sensor is there but refused (`refuse` sets the refusal up): the arrow keys turn
+// the ring, a frame's worth of the keys' rate each frame.
+async function theKeysTurnTheRingOnceTheOrientationIsRefused(session, record, refuse) {
+  const { page } = session;
+  const kHeldFrames = 12;
+  const kRadiansPerFrame = 1.5 / 60;
+  await page.turnThePhoneTo(100);
+  await refuse(page, session.server.origin);
+  await playToTheField(session);
+  await onThePageTheRoadToTheDustGame(page);
+  const source = await page.evaluate('mofutaTest.headingSource()');
+  check(source === 'keys', `the refused orientation still turns the ring: ${source}`);
+  const before = await page.evaluate('mofutaTest.heading()');
+  await page.arrowKey('ArrowLeft', true);
+  await page.script(`wait ${kHeldFrames / 60}`);
+  await page.arrowKey('ArrowLeft', false);
+  await page.script('wait 0.1');
+  const turned = await page.evaluate('mofutaTest.heading()') - before;
+  record('radians turned by the held key', turned.toFixed(4));
+  check(Math.abs(turned - kHeldFrames * kRadiansPerFrame) <= kRadiansPerFrame,
+        `the left arrow held ${kHeldFrames} frames turned ${turned} rad`);
+}
+
+// The browser refuses the page its sensors.
+function aRefusedOrientationLeavesTheKeys(session, record) {
+  return theKeysTurnTheRingOnceTheOrientationIsRefused(session, record, (page, origin) =>
+    page.allowSensors(origin, false));
+}
+
+// The sensors are there, but the player says no when asked.
+function anOrientationRefusedWhenAskedLeavesTheKeys(session, record) {
+  return theKeysTurnTheRingOnceTheOrientationIsRefused(session, record, async (page, origin) => {
+    await page.allowSensors(origin, true);
+    await aBrowserThatAsks(page, 'denied');
+  });
+}
+
+// A browser that asks is asked once, at the first touch (it answers only within one), and
+// its orientation then turns the ring.
+async function theBrowserIsAskedForTheOrientationAtTheFirstTouch(session) {
+  const { page } = session;
+  await page.allowSensors(session.server.origin, true);
+  await page.turnThePhoneTo(100);
+  await aBrowserThatAsks(page, 'granted');
+  await page.open(session.pageUrl(kSteppedQuery));
+  const untouched = await page.evaluate('[mofutaPage.orientation, window.orientationQuestions, ' +
+                                        'mofutaTest.headingSource()].join()');
+  check(untouched === 'asking,0,keys', `before any touch: ${untouched}`);
+  await playWithRealTouches(page, kRoad.slice(0, kRoad.findIndex((l) => /^tap /.test(l)) + 1));
+  await page.waitUntil("mofutaTest.headingSource() !== 'keys'", 'the orientation to arrive');
+  const touched = await page.evaluate('[mofutaPage.orientation, window.orientationQuestions, ' +
+                                      'mofutaPage.lastOrientation.alpha].join()');
+  check(touched === 'listening,1,100', `after the first touch: ${touched}`);
+}
+
+// The browser's back is the game's back key: from the field to the title, and from the title
+// out of the game to the page before it.
+async function historyBackIsTheGamesBackKey(session) {
+  const { page } = session;
+  await page.session.send('Page.navigate', { url: 'about:blank' });
+  await playToTheField(session);
+  const gameAddress = await page.currentAddress();
+  await page.historyBack();
+  await page.waitUntil('mofutaPage.backsTaken === 1', 'the page to take the back');
+  await page.script('wait 2');
+  await checkScene(page, 'TopScene');
+  const stillThere = await page.currentAddress();
+  check(stillThere === gameAddress, `the back from the field left the game for ${stillThere}`);
+  await page.historyBack();
+  await pollUntil(async () => (await page.currentAddress()) === 'about:blank',
+                  'the tab to leave the game', 30000).catch(async () => {
+    throw new CheckFailed(`the back from the title stayed at ${await page.currentAddress()}`);
+  });
 }
 
 async function aReloadFindsTheSameSave(session) {
@@ -556,6 +725,16 @@ const kCases = [
   { name: 'TheServerAnswersThePage', run: theServerAnswersThePage,
     timeoutS: kRealTouchesTimeoutS },
   { name: 'OfflineTheGameGoesOn', run: offlineTheGameGoesOn, timeoutS: kRealTouchesTimeoutS },
+  { name: 'TheTurnedPhoneTurnsTheRingAcrossNorthAndAFlickScores',
+    run: theTurnedPhoneTurnsTheRingAcrossNorthAndAFlickScores, timeoutS: kRealTouchesTimeoutS },
+  { name: 'ARefusedOrientationLeavesTheKeys', run: aRefusedOrientationLeavesTheKeys,
+    timeoutS: kRealTouchesTimeoutS },
+  { name: 'AnOrientationRefusedWhenAskedLeavesTheKeys',
+    run: anOrientationRefusedWhenAskedLeavesTheKeys, timeoutS: kRealTouchesTimeoutS },
+  { name: 'TheBrowserIsAskedForTheOrientationAtTheFirstTouch',
+    run: theBrowserIsAskedForTheOrientationAtTheFirstTouch },
+  { name: 'HistoryBackIsTheGamesBackKey', run: historyBackIsTheGamesBackKey,
+    timeoutS: kRealTouchesTimeoutS },
   { name: 'TheRoadEndsInTheSameSave', run: theRoadEndsInTheSameSave, timeoutS: 280 },
   { name: 'ARefusedCopyIsSaidAndTriedAgain', run: aRefusedCopyIsSaidAndTriedAgain },
   { name: 'APhoneHeldSidewaysIsAskedToTurnUpright', run: aPhoneHeldSidewaysIsAskedToTurnUpright },

@@ -230,6 +230,52 @@ class GamePage {
     });
   }
 
+  // The phone's orientation sensor: the page's origin may read it (`allowed`) or is refused.
+  // Orientation events come without values unless the location may be read too.
+  async allowSensors(origin, allowed) {
+    if (allowed) {
+      await this.browser.session.send('Browser.grantPermissions',
+                                      { origin, permissions: ['sensors', 'geolocation'] });
+      return;
+    }
+    for (const name of ['accelerometer', 'gyroscope', 'magnetometer']) {
+      await this.browser.session.send('Browser.setPermission',
+                                      { origin, permission: { name }, setting: 'denied' });
+    }
+  }
+
+  // The phone turned to `alpha` degrees (held upright); the page's next orientation event
+  // says so.
+  async turnThePhoneTo(alpha) {
+    await this.session.send('DeviceOrientation.setDeviceOrientationOverride',
+                            { alpha, beta: 90, gamma: 0 });
+  }
+
+  // An arrow key ('ArrowLeft', 'ArrowRight') pressed (`down`) or let go.
+  async arrowKey(key, down) {
+    const code = { ArrowLeft: 37, ArrowRight: 39 }[key];
+    await this.session.send('Input.dispatchKeyEvent', {
+      type: down ? 'rawKeyDown' : 'keyUp', key, code: key, windowsVirtualKeyCode: code,
+      nativeVirtualKeyCode: code,
+    });
+  }
+
+  // The browser's back button: the tab's previous history entry.
+  async historyBack() {
+    const { currentIndex, entries } = await this.session.send('Page.getNavigationHistory');
+    if (currentIndex < 1) throw new PageError('the tab has no entry to go back to');
+    await this.session.send('Page.navigateToHistoryEntry',
+                            { entryId: entries[currentIndex - 1].id });
+  }
+
+  // The tab's address now, asked of the browser: the tab's own session may be between two
+  // pages while it leaves one.
+  async currentAddress() {
+    const { targetInfo } = await this.browser.session.send('Target.getTargetInfo',
+                                                           { targetId: this.session.targetId });
+    return targetInfo.url;
+  }
+
   async screenshot() {
     const { data } = await this.session.send('Page.captureScreenshot', { format: 'png' });
     return Buffer.from(data, 'base64');

@@ -9,6 +9,11 @@ WebHost::WebHost(Settings settings, std::ostream& console)
     setBrowserOpener([](const std::string& url) { WebPage::openAddress(url); });
 }
 
+std::optional<bool> WebHost::startGyroSystem(int rate) {
+    heading_.settle();
+    return DesktopHost::startGyroSystem(rate);
+}
+
 bool WebHost::getCurrentLocation() {
     if (areaGiven_) return DesktopHost::getCurrentLocation();
     WebPage::locate();
@@ -52,4 +57,17 @@ std::optional<bool> WebHost::postToLineForText(const std::string& text) {
     std::optional<bool> taken = DesktopHost::postToLineForText(text);
     if (taken.value_or(false)) WebPage::share(text, "");
     return taken;
+}
+
+void WebHost::orientationRead(double compassDegrees, double alphaDegrees, bool absolute) {
+    heading_.read(compassDegrees, alphaDegrees, absolute);
+}
+
+void WebHost::turnForFrame(float dt) {
+    if (!heading_.hasReading()) {
+        DesktopHost::turnForFrame(dt);
+        return;
+    }
+    heading_.step(dt);
+    setGyroValues(gyroX(), gyroY(), heading_.heading());
 }

@@ -195,6 +195,8 @@ bool startGame() {
     game->scriptTarget = std::make_unique<WebScriptTarget>(game->window, game->app);
     game->queue = std::make_unique<QueuedScriptTarget>(*game->scriptTarget, mayStepFrame);
     WebPage::listenForVisibility();
+    WebPage::listenForOrientation();
+    WebPage::listenForBack();
     return true;
 }
 
@@ -236,6 +238,31 @@ EMSCRIPTEN_KEEPALIVE void mofuta_web_fetch_done(int id, int status, const char* 
         transfers->finish(id, status, body != nullptr ? std::string(body, length) : std::string(),
                           error != nullptr ? error : "");
     }
+}
+
+// One orientation event: its compass heading and alpha in degrees (NaN where it has none).
+EMSCRIPTEN_KEEPALIVE void mofuta_web_orientation(double compassDegrees, double alphaDegrees,
+                                                 int absolute) {
+    if (game != nullptr && game->host) {
+        game->host->orientationRead(compassDegrees, alphaDegrees, absolute != 0);
+    }
+}
+
+// The browser's back: the game's back key. 1 when it ended the game (the title's back).
+EMSCRIPTEN_KEEPALIVE int mofuta_web_back() {
+    if (game == nullptr) return 0;
+    game->window.sendBackKey();
+    return engine::Director::getInstance().isEnded() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double mofuta_web_heading() {
+    return game != nullptr && game->host ? game->host->gyroHeading() : 0;
+}
+
+// DeviceHeading's source: 0 none (the keys turn), 1 relative alpha, 2 absolute, 3 compass.
+EMSCRIPTEN_KEEPALIVE int mofuta_web_heading_source() {
+    return game != nullptr && game->host ? static_cast<int>(game->host->deviceHeading().source())
+                                         : 0;
 }
 
 // Starts `text` as the stepped page's script: 0 when it started, 2 when it is not a script

@@ -2,6 +2,8 @@
 
 extern "C" {
 void mofuta_page_listen_for_visibility();
+void mofuta_page_listen_for_orientation();
+void mofuta_page_listen_for_back();
 void mofuta_page_first_frame_drawn();
 void mofuta_page_persist();
 void mofuta_page_open_address(const char* url);
@@ -13,6 +15,14 @@ void mofuta_page_show_camera(int shown);
 
 void WebPage::listenForVisibility() {
     mofuta_page_listen_for_visibility();
+}
+
+void WebPage::listenForOrientation() {
+    mofuta_page_listen_for_orientation();
+}
+
+void WebPage::listenForBack() {
+    mofuta_page_listen_for_back();
 }
 
 void WebPage::firstFrameDrawn() {

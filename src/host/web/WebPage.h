@@ -9,6 +9,12 @@ class WebPage {
   public:
     // Listens for the page being hidden, closed and shown again.
     static void listenForVisibility();
+    // Sends the phone's orientation readings to mofuta_web_orientation, once the browser lets
+    // it (asked at the first touch where it must be).
+    static void listenForOrientation();
+    // Makes the browser's back the game's back key (mofuta_web_back); leaves the page when the
+    // game ends on it.
+    static void listenForBack();
     // The first frame is drawn: the page takes its loading screen away and fetches the rest of
     // the game's files.
     static void firstFrameDrawn();

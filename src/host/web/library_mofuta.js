@@ -18,6 +18,77 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('pageshow', function(event) { if (event.persisted) tell(false); });
   },
 
+  // The phone's orientation, as the phone's host reads its sensor: every event's compass
+  // heading (iOS) and alpha go to the game, which picks the best of them. A browser that asks
+  // first (iOS) is asked at the first touch, which it requires; a refusal, or a browser with no
+  // sensor, sends nothing, and the arrow keys and the wheel go on turning the ring.
+  mofuta_page_listen_for_orientation: function() {
+    var page = window.mofutaPage || (window.mofutaPage = {});
+    var number = function(value) { return typeof value === 'number' ? value : NaN; };
+    var listen = function() {
+      page.orientation = 'listening';
+      var read = function(event) {
+        var absolute = event.type === 'deviceorientationabsolute' || event.absolute === true;
+        // The last event that says where the phone faces (some come empty).
+        if (typeof event.alpha === 'number' || typeof event.webkitCompassHeading === 'number') {
+          page.lastOrientation = {alpha: event.alpha, compass: event.webkitCompassHeading,
+                                  absolute: absolute};
+        }
+        Module._mofuta_web_orientation(number(event.webkitCompassHeading), number(event.alpha),
+                                       absolute ? 1 : 0);
+      };
+      window.addEventListener('deviceorientationabsolute', read);
+      window.addEventListener('deviceorientation', read);
+    };
+    var Orientation = window.DeviceOrientationEvent;
+    if (!Orientation) { page.orientation = 'absent'; return; }
+    if (typeof Orientation.requestPermission !== 'function') { listen(); return; }
+    page.orientation = 'asking';
+    var ask = function() {
+      window.removeEventListener('touchend', ask, true);
+      window.removeEventListener('click', ask, true);
+      Orientation.requestPermission().then(function(answer) {
+        if (answer === 'granted') { listen(); return; }
+        page.orientation = 'refused';
+        console.info('mofuta: the orientation was refused; the arrow keys turn the ring');
+      }, function(error) {
+        page.orientation = 'refused';
+        console.warn('mofuta: the orientation cannot be asked for', error);
+      });
+    };
+    window.addEventListener('touchend', ask, true);
+    window.addEventListener('click', ask, true);
+  },
+
+  // The browser's back (its button, or the swipe) is the game's back key, as the phone's is:
+  // the page keeps one entry of its own in the history for the back to take, and puts it back
+  // each time. At the title the back key ends the game, and the page goes back once more,
+  // leaving it; a page with nowhere to go back to starts the game again instead.
+  mofuta_page_listen_for_back: function() {
+    var kLeaveWaitMs = 1500;
+    var ended = false;
+    history.pushState({mofutaGame: true}, '');
+    var page = window.mofutaPage || (window.mofutaPage = {});
+    page.backsTaken = 0;
+    window.addEventListener('popstate', function() {
+      if (ended) return;
+      ++page.backsTaken;
+      if (!Module._mofuta_web_back()) {
+        history.pushState({mofutaGame: true}, '');
+        return;
+      }
+      ended = true;
+      history.back();
+      setTimeout(function() {
+        if (document.visibilityState === 'visible') location.reload();
+      }, kLeaveWaitMs);
+    });
+    // Come back to through the browser's forward: the ended game starts again.
+    window.addEventListener('pageshow', function(event) {
+      if (event.persisted && ended) location.reload();
+    });
+  },
+
   mofuta_page_first_frame_drawn: function() {
     var page = window.mofutaPage || (window.mofutaPage = {});
     page.titleFrameAt = performance.now();
@@ -249,6 +320,12 @@ mergeInto(LibraryManager.library, {
       },
       scene: function() { return Module.ccall('mofuta_web_scene', 'string', [], []); },
       frames: function() { return Module._mofuta_web_frames(); },
+      // The heading the game's gyro is given (radians), and where it comes from: 'keys' until
+      // an orientation reading arrives, then 'relative', 'absolute' or 'compass'.
+      heading: function() { return Module._mofuta_web_heading(); },
+      headingSource: function() {
+        return ['keys', 'relative', 'absolute', 'compass'][Module._mofuta_web_heading_source()];
+      },
       designToClient: function(x, y) {
         var canvas = Module.canvas;
         var rect = canvas.getBoundingClientRect();

@@ -545,10 +545,22 @@
     withRetries(() => loadScript('mofuta.js'), showRetry);
   }
 
+  // The browser's own gestures over the page would steal the game's touches: its long-press
+  // menu, double-tap and pinch zoom (Safari lets pages zoom whatever the viewport says), and a
+  // drag that scrolls, pulls to refresh or swipes back. Touches still reach the canvas.
+  function keepTouchesForTheGame() {
+    const prevent = event => event.preventDefault();
+    for (const type of ['contextmenu', 'dblclick', 'selectstart', 'gesturestart',
+                        'gesturechange']) {
+      document.addEventListener(type, prevent);
+    }
+    document.addEventListener('touchmove', prevent, {passive: false});
+  }
+
   function start() {
     const canvas = element('canvas');
     element('loading-status').textContent = messages.loading(0);
-    canvas.addEventListener('contextmenu', event => event.preventDefault());
+    keepTouchesForTheGame();
     if (typeof WebAssembly !== 'object') return fail(messages.noWasm);
     // The downloads start first: making a WebGL context to try can take half a second, and
     // a new profile's first IndexedDB as long.
