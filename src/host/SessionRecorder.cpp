@@ -9,7 +9,6 @@
 #include "host/LaunchOptions.h"
 #include "host/ScriptRunner.h"
 #include "host/ShortestNumberText.h"
-#include "host/ShortestNumberText.h"
 
 namespace {
 
