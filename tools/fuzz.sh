@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer) for SECONDS each (default 60), in a build tree of its own.
 #   tools/fuzz.sh [SECONDS] [TARGET...]
 # The seed corpus is tests/fuzz/corpus/<target>; what a run learns stays in
-# build-fuzz/corpus/<target>. An input that finds a fault is written to
+# build-fuzz/corpus/<target>. An input that finds a fault (a crash, a sanitizer report, a
+# broken property, or a run over 10 s: a reader that loops is a hang) is written to
 # build-fuzz/findings/<target>/: fix the reader, then keep the input under
 # tests/fuzz/regressions/<target>/, which the ordinary suite replays.
 # Environment: FUZZ_BUILD_DIR (build-fuzz), FUZZ_JOBS (build jobs, 4).

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
@@ -23,6 +28,19 @@ std::string readBytes(const std::string& path) {
 
 const unsigned char* bytesOf(const std::string& s) {
     return reinterpret_cast<const unsigned char*>(s.data());
+}
+
+// A width × height picture of one colour as the encoder writes it to `path` as JPEG; empty
+// when it could not be written.
+std::string encodedJpeg(const std::string& path, int width, int height) {
+    Image* source = Image::create();
+    std::string error;
+    if (!source->initWithSurface(SDL_DuplicateSurface(
+            rendertest::makeSurface(width, height, Color4B(1, 2, 3, 255), Color4B(1, 2, 3, 255))
+                .get())) ||
+        !source->saveToFile(path, ImageFormat::Jpeg, error))
+        return "";
+    return readBytes(path);
 }
 
 }  // namespace
@@ -118,13 +136,7 @@ std::string jpegWith(const std::string& jpeg, const std::string& before, uint16_
 }  // namespace
 
 TEST(RenderImageTest, TheJpegSizeIsFoundWhateverMarkersComeFirst) {
-    std::string dir = rendertest::scratchDir();
-    Image* source = Image::create();
-    ASSERT_TRUE(source->initWithSurface(SDL_DuplicateSurface(
-        rendertest::makeSurface(8, 8, Color4B(1, 2, 3, 255), Color4B(1, 2, 3, 255)).get())));
-    std::string error;
-    ASSERT_TRUE(source->saveToFile(dir + "m.jpg", ImageFormat::Jpeg, error)) << error;
-    const std::string jpeg = readBytes(dir + "m.jpg");
+    const std::string jpeg = encodedJpeg(rendertest::scratchDir() + "m.jpg", 8, 8);
     ASSERT_NE(jpeg.find("\xFF\xC0"), std::string::npos);
 
     // What the decoder steps over on its way to the frame header: markers without a length,
@@ -179,6 +191,70 @@ TEST(RenderImageTest, APictureWhoseSizeCannotBeReadIsRefused) {
         EXPECT_FALSE(image->initWithImageData(bytesOf(bytes), bytes.size()));
         EXPECT_FALSE(image->getLastError().empty());
     }
+}
+
+namespace {
+
+// Whether the loader takes `bytes`, or nothing when it has not answered within a few seconds:
+// a decoder that loops makes this test fail instead of hanging the suite.
+std::optional<bool> decodesSoon(const std::string& bytes) {
+    Image* image = Image::create();
+    image->retain();  // the decoding thread may outlive this call
+    auto decoded = std::make_shared<std::promise<bool>>();
+    std::future<bool> answer = decoded->get_future();
+    std::thread([image, bytes, decoded] {
+        decoded->set_value(image->initWithImageData(bytesOf(bytes), bytes.size()));
+        image->release();
+    }).detach();
+    if (answer.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return std::nullopt;
+    return answer.get();
+}
+
+void setChunkLength(std::string& png, size_t chunk, uint32_t length) {
+    for (int i = 0; i < 4; ++i) png[chunk + i] = static_cast<char>(length >> (24 - 8 * i));
+}
+
+}  // namespace
+
+TEST(RenderImageTest, TruncatedOrInconsistentPicturesFailAtOnce) {
+    std::string dir = rendertest::scratchDir();
+    rendertest::writePng(dir + "t.png", 5, 5, Color4B(1, 2, 3, 255), Color4B(4, 5, 6, 255));
+    const std::string png = readBytes(dir + "t.png");
+    const size_t idat = png.find("IDAT") - 4;
+    ASSERT_NE(png.find("IDAT"), std::string::npos);
+    const std::string jpeg = encodedJpeg(dir + "t.jpg", 16, 16);
+    ASSERT_FALSE(jpeg.empty());
+
+    std::string idatTooLong = png;
+    setChunkLength(idatTooLong, idat, 4000);
+    std::string headerTooLong = png;
+    setChunkLength(headerTooLong, 8, 14);
+    std::string topBitSet = png;
+    setChunkLength(topBitSet, idat, 0x80000010);
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool decodes;
+    } cases[] = {
+        {"a chunk before the pixels claims more than is left",
+         readBytes(std::string(MOFUTA_TEST_SOURCE_DIR) +
+                   "/fuzz/regressions/picture/chunk-longer-than-the-bytes-left.png"),
+         false},
+        {"the pixel chunk claims more than is left", idatTooLong, false},
+        {"no end chunk", png.substr(0, png.size() - 12), false},
+        {"a header chunk of the wrong length", headerTooLong, false},
+        {"a chunk length with its top bit set", topBitSet, false},
+        {"jpeg cut in the middle of its scan", jpeg.substr(0, jpeg.size() * 3 / 4), false},
+        // Every pixel is there: the decoder ends at once and takes it.
+        {"jpeg without its end marker", jpeg.substr(0, jpeg.size() - 2), true},
+        {"the valid png", png, true},
+        {"bytes after the end chunk are never read", png + std::string(100, '\x7F'), true},
+        {"the valid jpeg", jpeg, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decodesSoon(c.bytes), std::optional<bool>(c.decodes)) << c.what;
+    }
+    AutoreleasePool::getInstance().clear();
 }
 
 TEST(RenderImageTest, TextureCacheLoadsEachFileOnceUntilDropped) {

@@ -50,7 +50,7 @@ bool Image::initWithImageData(const unsigned char* data, size_t length) {
         if (!(png ? ImageHeader::readPng(data, length, header)
                   : ImageHeader::readJpeg(data, length, header))) {
             SDL_RWclose(stream);
-            return fail("cannot read the picture's size");
+            return fail("damaged picture: no size, or data cut short");
         }
         if (header.width > kMaxSide || header.height > kMaxSide) {
             SDL_RWclose(stream);

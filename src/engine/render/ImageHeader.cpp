@@ -12,6 +12,13 @@ constexpr unsigned char kEndOfImage = 0xD9;
 constexpr unsigned char kStartOfScan = 0xDA;
 constexpr unsigned char kTem = 0x01;
 
+constexpr size_t kPngSignatureSize = 8;
+// Each chunk's length (4), type (4) and check sum (4) around its data.
+constexpr size_t kPngChunkOverhead = 12;
+constexpr uint32_t kPngHeaderSize = 13;
+// The format's own limit: a length with the top bit set is no chunk.
+constexpr uint32_t kPngMaxChunkSize = 0x7FFFFFFF;
+
 uint32_t bigEndian(const unsigned char* p, int bytes) {
     uint32_t value = 0;
     for (int i = 0; i < bytes; ++i) value = (value << 8) | p[i];
@@ -30,11 +37,27 @@ bool hasNoLength(unsigned char marker) {
 }  // namespace
 
 bool ImageHeader::readPng(const unsigned char* data, size_t length, ImageHeader& out) {
-    // Signature (8), chunk length (4), chunk type (4), width (4), height (4).
-    if (length < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
-    out.width = bigEndian(data + 16, 4);
-    out.height = bigEndian(data + 20, 4);
-    return true;
+    // The picture library ignores a read past the end of the bytes and hands the decoder stale
+    // ones instead: a chunk that claims more than is left makes it skip the same chunk for ever.
+    // So every chunk must lie whole within the bytes, from the header chunk to the end chunk;
+    // whatever follows the end chunk is never read.
+    if (length < kPngSignatureSize) return false;
+    size_t pos = kPngSignatureSize;
+    bool first = true;
+    while (true) {
+        if (length - pos < kPngChunkOverhead) return false;
+        const uint32_t size = bigEndian(data + pos, 4);
+        if (size > kPngMaxChunkSize || size > length - pos - kPngChunkOverhead) return false;
+        const unsigned char* type = data + pos + 4;
+        if (first) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || size != kPngHeaderSize) return false;
+            out.width = bigEndian(type + 4, 4);
+            out.height = bigEndian(type + 8, 4);
+            first = false;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) return true;
+        pos += kPngChunkOverhead + size;
+    }
 }
 
 bool ImageHeader::readJpeg(const unsigned char* data, size_t length, ImageHeader& out) {

@@ -12,7 +12,8 @@ class ImageHeader {
     uint32_t width = 0;
     uint32_t height = 0;
 
-    // The PNG's header chunk, which the decoder requires first. False when there is none.
+    // The PNG's header chunk, which the decoder requires first. False when there is none, or
+    // when the chunks from it to the end chunk do not all lie whole within the bytes.
     static bool readPng(const unsigned char* data, size_t length, ImageHeader& out);
     // The JPEG's first frame header, found as the decoder walks the markers: bytes that are
     // no marker and fill bytes are skipped, restart and TEM markers carry no length. False

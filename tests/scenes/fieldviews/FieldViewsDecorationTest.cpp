@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -137,6 +139,25 @@ TEST_F(FieldViewsDecoration, APictureThatNeverArrivesKeepsTheBuiltInLooks) {
     EXPECT_EQ(deco->requestImgIndexes, std::vector<int>{FieldDecoration::kCenterImage});
     EXPECT_FALSE(deco->isCorrectDecoData());
     EXPECT_EQ(FieldDecoration::dueFieldImagePath(), "");
+}
+
+TEST_F(FieldViewsDecoration, APictureWhoseChunkRunsPastItsEndIsRefusedAndFramesGoOn) {
+    // Five by five pixels, but a chunk before the pixels claims more bytes than are left.
+    std::ifstream in(std::string(MOFUTA_TEST_SOURCE_DIR) +
+                         "/fuzz/regressions/picture/chunk-longer-than-the-bytes-left.png",
+                     std::ios::binary);
+    const std::string hostile{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(hostile.size(), 215u);
+    server.addPicture("deco/hostile.png", hostile);
+    ServedDecoration::serve(server, "winter", DuvUtils::getFormattedDate(), "deco/hostile.png");
+    fetchDecoration(2);
+    // Its reply is handled in the frame after it was asked for: these frames come back.
+    world.advance(0.5);
+    EXPECT_EQ(pictureRequests(), 3);
+    DecoData* deco = world.save().getDecoData();
+    ASSERT_NE(deco, nullptr);
+    EXPECT_EQ(deco->requestImgIndexes, std::vector<int>{FieldDecoration::kCenterImage});
+    EXPECT_FALSE(deco->isCorrectDecoData());
 }
 
 }  // namespace
