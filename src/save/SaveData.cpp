@@ -182,6 +182,7 @@ bool SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map
         const std::string& text = valueOf(key);
         if (!text.empty()) whole = loadStringSet(text, this->*member) && whole;
     }
+    whole = dropPrizesAlreadyAchieved() && whole;
     if (const std::string& text = valueOf(kStageList); !text.empty())
         whole = loadStageData(text) && whole;
     if (const std::string& text = valueOf(kCleanAreas); !text.empty())
@@ -194,6 +195,13 @@ bool SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map
 bool SaveData::loadStringSet(const std::string& text, std::set<std::string>& set) {
     set.clear();
     return StoredListReader::readStringSet(text, set);
+}
+
+bool SaveData::dropPrizesAlreadyAchieved() {
+    bool none = true;
+    for (const std::string& id : achievedPrizeIDList)
+        none = readyPrizeIDList.erase(id) == 0 && none;
+    return none;
 }
 
 bool SaveData::loadStageData(const std::string& text) {

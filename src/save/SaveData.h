@@ -158,6 +158,9 @@ class SaveData {
     bool loadStageData(const std::string& text);
     bool loadCleanArea(const std::string& text);
     bool loadUsableItem(const std::string& text);
+    // A prize both ready and achieved would be paid again: it stays achieved only. False
+    // when one was dropped.
+    bool dropPrizesAlreadyAchieved();
     void keepUnreadableText(const std::string& text);
 
     const MainData* mainData_;
