@@ -23,10 +23,13 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/platform/FileUtils.h"
+#include "host/LinkBelowFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kOutboxFolder = "outbox";
 
 constexpr float kTwoPi = 6.283185307f;
 constexpr const char* kVideoFont = "fonts/keifont.ttf";
@@ -301,7 +304,7 @@ std::optional<bool> DesktopHost::hasDesktopControls() {
 // --- posts ---
 
 std::string DesktopHost::outboxPath() {
-    std::string path = engine::FileUtils::getInstance().getWritablePath() + "outbox/";
+    std::string path = engine::FileUtils::getInstance().getWritablePath() + kOutboxFolder + "/";
     std::error_code ec;
     fs::create_directories(path, ec);
     return path;
@@ -312,10 +315,11 @@ bool DesktopHost::writeToOutbox(const std::string& kind, const std::string& text
     std::error_code ec;
     if (!image.empty() && !fs::is_regular_file(image, ec)) return false;
     const std::string outbox = outboxPath();
-    // The outbox is the game's own folder: a link there could send the posts anywhere.
-    if (fs::is_symlink(fs::symlink_status(fs::path(outbox).parent_path(), ec))) {
-        console_ << "mofuta: not sharing: the outbox " << outbox
-                 << " is a symbolic link; make it a plain folder\n";
+    const fs::path link = LinkBelowFolder::firstLink(
+        engine::FileUtils::getInstance().getWritablePath(), kOutboxFolder);
+    if (!link.empty()) {
+        console_ << "mofuta: not sharing: " << link.string()
+                 << " is a symbolic link; make the outbox a plain folder\n";
         return false;
     }
     std::string stem;
