@@ -21,6 +21,7 @@
 #include "host/DesktopWindow.h"
 #include "host/GameControllerInput.h"
 #include "host/HostScriptCommands.h"
+#include "host/LinkBelowFolder.h"
 #include "host/MilestoneCommand.h"
 #include "host/ScriptRunner.h"
 #include "host/SessionRecorder.h"
@@ -47,19 +48,21 @@ void applyToServices(const LaunchOptions& options, const std::string& programDir
     if (options.seed) engine::RandomSource::getInstance().seed(*options.seed);
 }
 
-// Where `screenshot FILE` writes: FILE itself when absolute, otherwise below the screenshot
-// folder asked for, or the writable directory.
-std::filesystem::path screenshotPath(const LaunchOptions& options, const std::string& file) {
-    const std::filesystem::path path(file);
-    if (path.is_absolute()) return path;
-    const std::string base = !options.screenshotsDir.empty()
-                                 ? options.screenshotsDir
-                                 : engine::FileUtils::getInstance().getWritablePath();
-    return std::filesystem::path(base) / path;
+// The folder below which `screenshot FILE` writes: none when FILE is absolute (it is written
+// where it says), otherwise the screenshot folder asked for, or the writable directory.
+std::filesystem::path screenshotFolder(const LaunchOptions& options, const std::string& file) {
+    if (std::filesystem::path(file).is_absolute()) return {};
+    return !options.screenshotsDir.empty() ? options.screenshotsDir
+                                           : engine::FileUtils::getInstance().getWritablePath();
 }
 
-// Saves the frame, making the folders on the way; the error text, empty on success.
-std::string saveScreenshot(const std::filesystem::path& path) {
+// Saves the frame, making the folders on the way; the error text, empty on success. Below
+// its folder, a screenshot is never written through a symbolic link.
+std::string saveScreenshot(const std::filesystem::path& folder, const std::string& file) {
+    const std::filesystem::path link =
+        folder.empty() ? std::filesystem::path() : LinkBelowFolder::firstLink(folder, file);
+    if (!link.empty()) return "not writing through the symbolic link " + link.string();
+    const std::filesystem::path path = folder / file;
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) return "cannot make " + path.parent_path().string() + ": " + ec.message();
@@ -112,7 +115,7 @@ int runHeadless(const LaunchOptions& options) {
             [&recorder](const ScriptRunner::Arguments& words) { recorder->onHostCommand(words); });
     }
     script.setScreenshotHandler([&options](const std::string& path) {
-        return saveScreenshot(screenshotPath(options, path));
+        return saveScreenshot(screenshotFolder(options, path), path);
     });
     if (!script.loadFile(options.scriptPath, std::cerr)) return ScriptRunner::kExitScriptError;
     if (!runner.launch(app)) {

@@ -1,10 +1,12 @@
 #include "host/DesktopHost.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,10 +23,13 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/platform/FileUtils.h"
+#include "host/LinkBelowFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kOutboxFolder = "outbox";
 
 constexpr float kTwoPi = 6.283185307f;
 constexpr const char* kVideoFont = "fonts/keifont.ttf";
@@ -80,11 +85,26 @@ void launchDetached(const std::string& program, const std::string& url) {
     if (child > 0) ::waitpid(child, nullptr, 0);
 }
 
-bool writeFile(const std::string& path, const std::string& contents) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << contents;
-    out.close();
-    return static_cast<bool>(out);
+// A link in its place is refused rather than followed: the file stays inside the data folder.
+bool writeFileNotThroughLink(const std::string& path, const std::string& contents) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool written = true;
+    for (size_t done = 0; written && done < contents.size();) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<size_t>(n);
+    }
+    return ::close(fd) == 0 && written;
+}
+
+std::string readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
 }
 
 }  // namespace
@@ -284,7 +304,7 @@ std::optional<bool> DesktopHost::hasDesktopControls() {
 // --- posts ---
 
 std::string DesktopHost::outboxPath() {
-    std::string path = engine::FileUtils::getInstance().getWritablePath() + "outbox/";
+    std::string path = engine::FileUtils::getInstance().getWritablePath() + kOutboxFolder + "/";
     std::error_code ec;
     fs::create_directories(path, ec);
     return path;
@@ -295,6 +315,13 @@ bool DesktopHost::writeToOutbox(const std::string& kind, const std::string& text
     std::error_code ec;
     if (!image.empty() && !fs::is_regular_file(image, ec)) return false;
     const std::string outbox = outboxPath();
+    const fs::path link = LinkBelowFolder::firstLink(
+        engine::FileUtils::getInstance().getWritablePath(), kOutboxFolder);
+    if (!link.empty()) {
+        console_ << "mofuta: not sharing: " << link.string()
+                 << " is a symbolic link; make the outbox a plain folder\n";
+        return false;
+    }
     std::string stem;
     for (int n = 1;; ++n) {
         char number[16];
@@ -302,11 +329,11 @@ bool DesktopHost::writeToOutbox(const std::string& kind, const std::string& text
         stem = outbox + kind + "-" + number;
         if (!fs::exists(stem + ".txt", ec)) break;
     }
-    if (!image.empty() && !fs::copy_file(image, stem + fs::path(image).extension().string(),
-                                         fs::copy_options::overwrite_existing, ec)) {
+    if (!image.empty() && !writeFileNotThroughLink(stem + fs::path(image).extension().string(),
+                                                   readWholeFile(image))) {
         return false;
     }
-    return writeFile(stem + ".txt", text);
+    return writeFileNotThroughLink(stem + ".txt", text);
 }
 
 std::optional<bool> DesktopHost::tweet(const std::string& message, const std::string& image) {

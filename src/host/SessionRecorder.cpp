@@ -51,8 +51,13 @@ SessionRecorder::SessionRecorder(const std::string& path, const LaunchOptions& o
     std::error_code error;
     if (std::filesystem::is_regular_file(settingsPath, error)) {
         std::string copy = path + ".settings.json";
-        std::filesystem::copy_file(settingsPath, copy,
-                                   std::filesystem::copy_options::overwrite_existing, error);
+        // A link in the copy's place is not written through.
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(copy, error))) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        } else {
+            std::filesystem::copy_file(settingsPath, copy,
+                                       std::filesystem::copy_options::overwrite_existing, error);
+        }
         out_ << (error ? "# the save it started from could not be copied\n"
                        : "# started from the save in " +
                              std::filesystem::path(copy).filename().string() + "\n");

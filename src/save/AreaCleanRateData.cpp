@@ -29,10 +29,14 @@ void AreaCleanRateData::addCleanRate(int points) {
     cleanRate = std::clamp(SaturatingInt::add(cleanRate, points), 0, kMaxCleanRate);
 }
 
-void AreaCleanRateData::setMember(const std::string& key, const std::string& value) {
+bool AreaCleanRateData::setMember(const std::string& key, const std::string& value) {
     if (key == "areaName") {
         areaName = value;
-    } else if (key == "cleanRate") {
-        cleanRate = std::clamp(JsonText::toInt(value), 0, kMaxCleanRate);
+        return true;
     }
+    if (key == "cleanRate") {
+        cleanRate = std::clamp(JsonText::toInt(value), 0, kMaxCleanRate);
+        return JsonText::writesAs(value, cleanRate);
+    }
+    return false;
 }

@@ -41,24 +41,40 @@ void FieldObjData::initFromJsonData(const picojson::object& object, const MainDa
     resolveMasterRecord(mainData);
 }
 
-void FieldObjData::setMember(const std::string& key, const std::string& value) {
+bool FieldObjData::setMember(const std::string& key, const std::string& value) {
     if (key == "id") {
         id = JsonText::toInt(value);
-    } else if (key == "gameObjType") {
-        storedType_ = JsonText::toInt(value);
-    } else if (key == "gameObjId") {
-        storedMasterId_ = value;
-    } else if (key == "deleteFlg") {
-        deleteFlg = JsonText::toInt(value) != 0;
-    } else if (key == "posx") {
-        posx = std::clamp(JsonText::toInt(value), -kMaxPosition, kMaxPosition);
-    } else if (key == "posy") {
-        posy = std::clamp(JsonText::toInt(value), -kMaxPosition, kMaxPosition);
-    } else if (key == "dispCountMax") {
-        dispCountMax = JsonText::toInt(value);
-    } else if (key == "objLevel") {
-        objLevel = std::clamp(JsonText::toInt(value), 1, kMaxLevel);
+        return JsonText::writesAs(value, id);
     }
+    if (key == "gameObjType") {
+        storedType_ = JsonText::toInt(value);
+        return JsonText::writesAs(value, storedType_);
+    }
+    if (key == "gameObjId") {
+        storedMasterId_ = value;
+        return true;
+    }
+    if (key == "deleteFlg") {
+        deleteFlg = JsonText::toInt(value) != 0;
+        return JsonText::writesAs(value, deleteFlg ? 1 : 0);
+    }
+    if (key == "posx") {
+        posx = std::clamp(JsonText::toInt(value), -kMaxPosition, kMaxPosition);
+        return JsonText::writesAs(value, posx);
+    }
+    if (key == "posy") {
+        posy = std::clamp(JsonText::toInt(value), -kMaxPosition, kMaxPosition);
+        return JsonText::writesAs(value, posy);
+    }
+    if (key == "dispCountMax") {
+        dispCountMax = JsonText::toInt(value);
+        return JsonText::writesAs(value, dispCountMax);
+    }
+    if (key == "objLevel") {
+        objLevel = std::clamp(JsonText::toInt(value), 1, kMaxLevel);
+        return JsonText::writesAs(value, objLevel);
+    }
+    return false;
 }
 
 void FieldObjData::resolveMasterRecord(const MainData* mainData) {

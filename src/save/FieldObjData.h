@@ -37,7 +37,9 @@ class FieldObjData {
     // `gameObject` stays null when there is none.
     void initFromJsonData(const picojson::object& object, const MainData* mainData);
     // One stored string member; the type and master id are kept for resolveMasterRecord.
-    void setMember(const std::string& key, const std::string& value);
+    // False when the value was not taken as written: an unknown key, or a number that was
+    // clamped or not written as the game writes it.
+    bool setMember(const std::string& key, const std::string& value);
     // Finds the master record of the stored type and id and takes its icon frames.
     void resolveMasterRecord(const MainData* mainData);
     // Everything but deleteFlg, so a working copy starts not dealt with.

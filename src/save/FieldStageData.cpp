@@ -72,12 +72,15 @@ void FieldStageData::initFromJsonData(const picojson::object& object, const Main
     }
 }
 
-void FieldStageData::setMember(const std::string& key, const std::string& value) {
+bool FieldStageData::setMember(const std::string& key, const std::string& value) {
     if (key == "id") {
         id = value;
     } else if (key == "areaName") {
         areaName = value;
+    } else {
+        return false;
     }
+    return true;
 }
 
 void FieldStageData::adoptReadFieldObject(std::unique_ptr<FieldObjData> object) {

@@ -36,7 +36,9 @@ class FieldStageData {
     // again and nothing on the field could show them.
     void initFromJsonData(const picojson::object& object, const MainData* mainData);
     // "id" or "areaName"; other keys are ignored.
-    void setMember(const std::string& key, const std::string& value);
+    // False when the value was not taken as written: an unknown key, or a number that was
+    // clamped or not written as the game writes it.
+    bool setMember(const std::string& key, const std::string& value);
     // Appends a read object when it has a master record; drops it otherwise.
     void adoptReadFieldObject(std::unique_ptr<FieldObjData> object);
     // Every stage record read back is accepted.

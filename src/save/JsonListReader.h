@@ -14,7 +14,8 @@ class JsonListReader {
     class MemberSink {
       public:
         virtual ~MemberSink() = default;
-        virtual void onString(const std::string& key, std::string&& value) = 0;
+        // False when the value was not taken as written (an unknown key, a mended number).
+        virtual bool onString(const std::string& key, std::string&& value) = 0;
         // Where the elements of the array member `key` go; null skips them.
         virtual ArraySink* arrayOf(const std::string&) { return nullptr; }
         // The object's closing brace has been read.
@@ -34,6 +35,7 @@ class JsonListReader {
     };
 
     // Hands every readable element to `sink`; false when something was left out: `text` is
-    // no JSON array, or an element could not be read.
+    // no JSON array, an element could not be read or was mended, a value of another kind was
+    // skipped, or a key was repeated in an object (its first value is the one read).
     static bool read(const std::string& text, ArraySink& sink);
 };

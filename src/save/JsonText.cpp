@@ -91,6 +91,10 @@ int64_t JsonText::toInt64(const std::string& text) {
     return std::strtoll(text.c_str(), nullptr, 10);
 }
 
+bool JsonText::writesAs(const std::string& text, int64_t value) {
+    return text == std::to_string(value);
+}
+
 bool JsonText::parse(const std::string& text, picojson::value& out) {
     std::string error;
     return engine::OutsideJson::parse(text, out, error);

@@ -25,6 +25,9 @@ class JsonText {
     // reads as 0.
     static int toInt(const std::string& text);
     static int64_t toInt64(const std::string& text);
+    // Whether `text` is the decimal text of `value`, as the game writes it: a number read
+    // from anything else was mended (clamped, or read from its leading digits only).
+    static bool writesAs(const std::string& text, int64_t value);
 
     // The parsed JSON value of `text`; false when it is not valid JSON or nests deeper than
     // any stored text does. A number too big or half a surrogate pair costs only its value.

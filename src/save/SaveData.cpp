@@ -10,6 +10,7 @@
 #include "save/DuvConverter.h"
 #include "save/JsonText.h"
 #include "save/StoredListReader.h"
+#include "save/StoredMembers.h"
 #include "util/SaturatingInt.h"
 
 // The scalar and set members by their keys in the stored text; the record lists and the
@@ -85,6 +86,12 @@ constexpr const char* kCleanAreas = "cleanAreas";
 constexpr const char* kUsableItems = "usableItems";
 constexpr const char* kVibrationFlg = "vibrationFlg";
 
+// Whether the stored number text is exactly what the game read from it: no clamping, no
+// trailing text left unread. A missing member is fine.
+bool readsExactly(const std::string& text, int64_t read) {
+    return text.empty() || JsonText::writesAs(text, read);
+}
+
 template <class Record>
 std::string recordArray(const std::vector<Record*>& records) {
     std::string out = "[";
@@ -121,16 +128,36 @@ bool SaveData::load() {
         return false;
     }
     // What could be read is kept and played; the text as it was stays beside it, as the next
-    // save will no longer hold the damaged parts.
-    if (!initSaveDataFromMap(map)) keepUnreadableText(text);
+    // save will no longer hold the parts that were left out or mended.
+    const bool readAsWritten = carryUnknownMembers(text);
+    if (!initSaveDataFromMap(map) || !readAsWritten) keepUnreadableText(text);
     return true;
+}
+
+bool SaveData::carryUnknownMembers(const std::string& text) {
+    carriedMembers_.clear();
+    StoredMembers members;
+    if (!StoredMembers::read(text, members)) return false;
+    bool asWritten = !members.repeatedKey;
+    for (auto& [key, json] : members.values) {
+        if (isReadMember(key)) {
+            // Every value the game reads is a string; one of another kind reads as nothing.
+            if (json.empty() || json.front() != '"') asWritten = false;
+        } else {
+            carriedMembers_.emplace(key, std::move(json));
+        }
+    }
+    return asWritten;
 }
 
 void SaveData::keepUnreadableText(const std::string& text) {
     engine::SettingsStore& store = engine::SettingsStore::getInstance();
     std::string key = kUnreadableStoreKey;
-    for (int n = 1; store.hasKey(key); ++n)
+    for (int n = 1; store.hasKey(key); ++n) {
+        // The same text read again (the next launch, before a save) is kept once.
+        if (store.getStringForKey(key) == text) return;
         key = std::string(kUnreadableStoreKey) + "." + std::to_string(n);
+    }
     store.setStringForKey(key, text);
 }
 
@@ -155,7 +182,7 @@ std::string SaveData::convertToJsonString() const {
     map.emplace(kStageList, recordArray(stageList));
     map.emplace(kCleanAreas, recordArray(cleanAreas));
     map.emplace(kUsableItems, recordArray(usableItems));
-    return DuvConverter::toJsonFromMap(map);
+    return DuvConverter::toJsonFromMap(map, carriedMembers_);
 }
 
 bool SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map) {
@@ -165,23 +192,29 @@ bool SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map
         return found == map.end() ? kEmpty : found->second;
     };
 
-    for (const StoredFields::IntField& field : StoredFields::ints)
-        this->*field.member = std::clamp(JsonText::toInt(valueOf(field.key)), field.min, field.max);
+    bool whole = true;
+    for (const StoredFields::IntField& field : StoredFields::ints) {
+        const std::string& text = valueOf(field.key);
+        this->*field.member = std::clamp(JsonText::toInt(text), field.min, field.max);
+        whole = readsExactly(text, this->*field.member) && whole;
+    }
     for (const auto& [key, member] : StoredFields::bools) {
         const auto found = map.find(key);
         // A document without the vibration switch leaves it on.
         const std::string& text =
             found != map.end() ? found->second : (key == std::string(kVibrationFlg) ? "1" : kEmpty);
         this->*member = JsonText::toInt(text) != 0;
+        whole = readsExactly(text, this->*member ? 1 : 0) && whole;
     }
     for (const auto& [key, member] : StoredFields::strings) this->*member = valueOf(key);
-    filedObjAppearedTime =
-        std::clamp<int64_t>(JsonText::toInt64(valueOf(kFiledObjAppearedTime)), 0, kMaxStoredTime);
-    bool whole = true;
+    const std::string& timeText = valueOf(kFiledObjAppearedTime);
+    filedObjAppearedTime = std::clamp<int64_t>(JsonText::toInt64(timeText), 0, kMaxStoredTime);
+    whole = readsExactly(timeText, filedObjAppearedTime) && whole;
     for (const auto& [key, member] : StoredFields::sets) {
         const std::string& text = valueOf(key);
         if (!text.empty()) whole = loadStringSet(text, this->*member) && whole;
     }
+    whole = dropPrizesAlreadyAchieved() && whole;
     if (const std::string& text = valueOf(kStageList); !text.empty())
         whole = loadStageData(text) && whole;
     if (const std::string& text = valueOf(kCleanAreas); !text.empty())
@@ -194,6 +227,25 @@ bool SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map
 bool SaveData::loadStringSet(const std::string& text, std::set<std::string>& set) {
     set.clear();
     return StoredListReader::readStringSet(text, set);
+}
+
+bool SaveData::isReadMember(const std::string& key) {
+    for (const StoredFields::IntField& field : StoredFields::ints)
+        if (key == field.key) return true;
+    const auto named = [&key](const auto& fields) {
+        return std::any_of(std::begin(fields), std::end(fields),
+                           [&key](const auto& field) { return key == field.first; });
+    };
+    return named(StoredFields::bools) || named(StoredFields::strings) ||
+           named(StoredFields::sets) || key == kFiledObjAppearedTime || key == kStageList ||
+           key == kCleanAreas || key == kUsableItems;
+}
+
+bool SaveData::dropPrizesAlreadyAchieved() {
+    bool none = true;
+    for (const std::string& id : achievedPrizeIDList)
+        none = readyPrizeIDList.erase(id) == 0 && none;
+    return none;
 }
 
 bool SaveData::loadStageData(const std::string& text) {

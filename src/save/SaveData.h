@@ -158,9 +158,19 @@ class SaveData {
     bool loadStageData(const std::string& text);
     bool loadCleanArea(const std::string& text);
     bool loadUsableItem(const std::string& text);
+    // A prize both ready and achieved would be paid again: it stays achieved only. False
+    // when one was dropped.
+    bool dropPrizesAlreadyAchieved();
     void keepUnreadableText(const std::string& text);
+    // Keeps the members of `text` that this version does not read, to write them back
+    // unchanged. False when the document is not as the game writes it: a repeated key, or a
+    // member it reads holding no string.
+    bool carryUnknownMembers(const std::string& text);
+    static bool isReadMember(const std::string& key);
 
     const MainData* mainData_;
+    // Members of a newer version's save, each as its JSON text.
+    std::map<std::string, std::string> carriedMembers_;
 
     std::string currentDay;
     int dustCleanCountTotal = 0;

@@ -22,8 +22,8 @@ class StringSetSink : public JsonListReader::ArraySink {
 template <class Record>
 class StringMembers : public JsonListReader::MemberSink {
   public:
-    void onString(const std::string& key, std::string&& value) override {
-        record->setMember(key, value);
+    bool onString(const std::string& key, std::string&& value) override {
+        return record->setMember(key, value);
     }
     Record* record = nullptr;
 };
@@ -53,8 +53,8 @@ class FieldObjectsSink : public JsonListReader::ArraySink, public JsonListReader
         object_ = std::make_unique<FieldObjData>();
         return this;
     }
-    void onString(const std::string& key, std::string&& value) override {
-        object_->setMember(key, value);
+    bool onString(const std::string& key, std::string&& value) override {
+        return object_->setMember(key, value);
     }
     void finish() override {
         object_->resolveMasterRecord(mainData_);
@@ -79,8 +79,8 @@ class StagesSink : public JsonListReader::ArraySink, public JsonListReader::Memb
         return this;
     }
     void dropLastObject() override { stages.pop_back(); }
-    void onString(const std::string& key, std::string&& value) override {
-        stages.back()->setMember(key, value);
+    bool onString(const std::string& key, std::string&& value) override {
+        return stages.back()->setMember(key, value);
     }
     JsonListReader::ArraySink* arrayOf(const std::string& key) override {
         if (key == "Objs") return &objects_;

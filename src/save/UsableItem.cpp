@@ -24,10 +24,14 @@ void UsableItem::initFromJsonData(const picojson::object& object) {
     }
 }
 
-void UsableItem::setMember(const std::string& key, const std::string& value) {
+bool UsableItem::setMember(const std::string& key, const std::string& value) {
     if (key == "itemID") {
         itemID = value;
-    } else if (key == "count") {
-        count = std::clamp(JsonText::toInt(value), 0, kMaxCount);
+        return true;
     }
+    if (key == "count") {
+        count = std::clamp(JsonText::toInt(value), 0, kMaxCount);
+        return JsonText::writesAs(value, count);
+    }
+    return false;
 }

@@ -18,5 +18,7 @@ class UsableItem {
     // String members only; others are ignored.
     void initFromJsonData(const picojson::object& object);
     // One stored string member; unknown keys are ignored.
-    void setMember(const std::string& key, const std::string& value);
+    // False when the value was not taken as written: an unknown key, or a number that was
+    // clamped or not written as the game writes it.
+    bool setMember(const std::string& key, const std::string& value);
 };

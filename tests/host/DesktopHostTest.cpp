@@ -222,6 +222,31 @@ TEST_F(HostDesktopHost, ATweetWithoutItsPictureIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(DesktopHost::outboxPath() + "tweet-0001.txt"));
 }
 
+TEST_F(HostDesktopHost, AnOutboxThatIsASymbolicLinkIsRefused) {
+    host();
+    ScratchDirectory elsewhere;
+    std::filesystem::create_directory_symlink(elsewhere.path(), dataDir.file("outbox"));
+    const std::string capture = dataDir.file("capture001.jpg");
+    std::ofstream(capture, std::ios::binary) << "jpeg";
+
+    EXPECT_FALSE(SocialToolNativeBridge::tweet("text", "https://mofuta.example/app", capture));
+    EXPECT_FALSE(SocialToolNativeBridge::postToLINE("LINE"));
+    runner.advance(DesktopHost::kPostAnswerSeconds + 0.1);
+    EXPECT_EQ(scene->calls, Calls{});
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+    EXPECT_NE(console.str().find("is a symbolic link"), std::string::npos) << console.str();
+}
+
+TEST_F(HostDesktopHost, APostFileThatIsASymbolicLinkIsNotFollowed) {
+    host();
+    ScratchDirectory elsewhere;
+    const std::string outbox = DesktopHost::outboxPath();
+    std::filesystem::create_symlink(elsewhere.file("stolen.txt"), outbox + "line-0001.txt");
+
+    EXPECT_FALSE(SocialToolNativeBridge::postToLINE("LINE"));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+}
+
 TEST_F(HostDesktopHost, VersionFitAndViewSwitches) {
     DesktopHost& desktop = host();
     EXPECT_EQ(SysUtilNativeBridge::getVersionNo(), MOFUTA_VERSION_NAME);

@@ -47,3 +47,20 @@ TEST(HostScreenshots, RelativePathsGoBelowTheDataOrScreenshotFolder) {
             << c.what;
     }
 }
+
+TEST(HostScreenshots, ALinkBelowTheDataFolderIsNotWrittenThrough) {
+    ScratchDirectory dir;
+    const std::filesystem::path& root = dir.path();
+    std::filesystem::create_directories(root / "data");
+    std::filesystem::create_directories(root / "elsewhere");
+    std::filesystem::create_directory_symlink(root / "elsewhere", root / "data/docs");
+    const std::string script = dir.file("run.txt");
+    std::ofstream(script) << "wait 0.5\nscreenshot docs/title.png\n";
+    std::string output;
+    EXPECT_NE(runGameProgram("--headless --seed 7 --data-dir " + (root / "data").string() +
+                                 " --script " + script,
+                             output),
+              0);
+    EXPECT_TRUE(std::filesystem::is_empty(root / "elsewhere"));
+    EXPECT_NE(output.find("symbolic link"), std::string::npos) << output;
+}

@@ -124,6 +124,17 @@ TEST_P(SessionRecorderWaits, ReadBackAsExactlyTheFramesThatPassed) {
 INSTANTIATE_TEST_SUITE_P(SessionRecorder, SessionRecorderWaits,
                          ::testing::Values(1, 7, 59, 60, 61, 7919, 216000, 216001));
 
+TEST(SessionRecorder, TheSaveIsNotCopiedThroughALink) {
+    ScratchDirectory dir;
+    const std::string recording = dir.file("recording.txt");
+    std::ofstream(dir.file("settings.json")) << R"({"savedata":"{}"})";
+    std::ofstream(dir.file("elsewhere.txt")) << "untouched";
+    std::filesystem::create_symlink(dir.file("elsewhere.txt"), recording + ".settings.json");
+    { SessionRecorder recorder(recording, LaunchOptions(), dir.file("settings.json")); }
+    EXPECT_EQ(readFile(dir.file("elsewhere.txt")), "untouched");
+    EXPECT_NE(readFile(recording).find("could not be copied"), std::string::npos);
+}
+
 TEST(SessionRecorder, NumbersAndWordsReadBackAsTheSameValues) {
     for (float value :
          {0.0f, 320.0f, 567.84375f, 0.1f, -3.25f, 1234.5677f, 1e-7f, 6.2831855f, 639.99994f}) {

@@ -108,30 +108,63 @@ TEST(HostSettingsStore, AValueThatIsNoStringCostsOnlyItself) {
         EXPECT_EQ(store.getStringForKey("before"), "1");
         EXPECT_EQ(store.getStringForKey("after"), "2");
         EXPECT_FALSE(store.hasKey("odd"));
-        EXPECT_EQ(store.getSetAsidePath(), "");
+        // The next write leaves the odd member out: the file as it was is copied beside it,
+        // once however often it is read before that write.
+        EXPECT_EQ(store.getSetAsidePath(), path + ".unreadable");
+        EXPECT_EQ(SettingsStore(path).getSetAsidePath(), "");
+        EXPECT_EQ(readRaw(path), contents);
+        ASSERT_TRUE(store.setStringForKey("after", "3"));
+        EXPECT_EQ(readRaw(path + ".unreadable"), contents);
+        EXPECT_FALSE(std::filesystem::exists(path + ".unreadable.1"));
     }
 }
 
 TEST(HostSettingsStore, HalfASurrogatePairReadsAsTheReplacementCharacter) {
-    const std::pair<std::string, std::string> cases[] = {
+    const struct {
+        std::string contents;
+        std::string expected;
+        // A mended value is not what the file holds: the file is then copied beside it.
+        bool mended;
+    } cases[] = {
         {R"({"savedata":"a\ud800b"})",
          "a\xEF\xBF\xBD"
-         "b"},
+         "b",
+         true},
         {R"({"savedata":"a\ud800\u0041"})",
          "a\xEF\xBF\xBD"
-         "A"},
+         "A",
+         true},
         // A whole pair stays itself; an escaped backslash is no escape.
-        {R"({"savedata":"\ud83d\ude00 \\ud800"})", "\xF0\x9F\x98\x80 \\ud800"},
+        {R"({"savedata":"\ud83d\ude00 \\ud800"})", "\xF0\x9F\x98\x80 \\ud800", false},
     };
-    for (const auto& [contents, expected] : cases) {
-        SCOPED_TRACE(contents);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contents);
         ScratchDirectory dir;
         const std::string path = dir.file("settings.json");
-        writeRaw(path, contents);
+        writeRaw(path, c.contents);
         SettingsStore store(path);
-        EXPECT_EQ(store.getStringForKey("savedata"), expected);
-        EXPECT_EQ(store.getSetAsidePath(), "");
+        EXPECT_EQ(store.getStringForKey("savedata"), c.expected);
+        EXPECT_EQ(std::filesystem::exists(path + ".unreadable"), c.mended);
+        if (c.mended) EXPECT_EQ(readRaw(path + ".unreadable"), c.contents);
     }
+}
+
+TEST(HostSettingsStore, ARepeatedKeyReadsItsFirstValueAndTheFileIsCopiedAside) {
+    ScratchDirectory dir;
+    const std::string path = dir.file("settings.json");
+    const std::string contents = R"({"savedata":"first","savedata":"second"})";
+    writeRaw(path, contents);
+    SettingsStore store(path);
+    EXPECT_EQ(store.getStringForKey("savedata"), "first");
+    EXPECT_EQ(readRaw(path + ".unreadable"), contents);
+}
+
+TEST(HostSettingsStore, AFileReadWholeIsNotCopied) {
+    ScratchDirectory dir;
+    const std::string path = dir.file("settings.json");
+    writeRaw(path, R"({"a":"1","savedata":"{\"syscoinNum\":\"5\"}"})");
+    EXPECT_EQ(SettingsStore(path).getSetAsidePath(), "");
+    EXPECT_FALSE(std::filesystem::exists(path + ".unreadable"));
 }
 
 TEST(HostSettingsStore, SecondUnreadableFileGetsItsOwnName) {

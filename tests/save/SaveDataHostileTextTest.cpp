@@ -115,32 +115,28 @@ TEST(SaveDataHostileText, ADamagedListElementIsDroppedAndTheRestKept) {
         const char* what;
         std::string text;
         std::vector<std::string> kept;
-        // Nothing was lost: the damage was mended where it stood.
-        bool whole;
     } cases[] = {
         {"the ninth item truncated",
          kNineItems.substr(0, kNineItems.size() - 12),
-         {"i1", "i2", "i3", "i4", "i5", "i6", "w1", "g1"},
-         false},
-        {"the closing bracket lost", kNineItems.substr(0, kNineItems.size() - 1), all, false},
+         {"i1", "i2", "i3", "i4", "i5", "i6", "w1", "g1"}},
+        {"the closing bracket lost", kNineItems.substr(0, kNineItems.size() - 1), all},
         {"a broken token in the middle",
          std::string(kNineItems).replace(kNineItems.find(R"("count":"4")"), 11, R"("count":4x)"),
-         {"i1", "i2", "i3", "i5", "i6", "w1", "g1", "w2"},
-         false},
-        {"a stray comma", std::string(kNineItems).insert(1, ","), all, false},
-        {"text after the list", kNineItems + "junk", all, false},
+         {"i1", "i2", "i3", "i5", "i6", "w1", "g1", "w2"}},
+        {"a stray comma", std::string(kNineItems).insert(1, ","), all},
+        {"text after the list", kNineItems + "junk", all},
         {"a number too big in the middle",
          std::string(kNineItems).replace(kNineItems.find(R"("count":"4")"), 11, R"("count":1e999)"),
-         all, true},
+         all},
         {"half a surrogate pair in the middle",
          std::string(kNineItems).replace(kNineItems.find(R"("i4")"), 4, R"("\udc00")"),
-         {"i1", "i2", "i3", "\xEF\xBF\xBD", "i5", "i6", "w1", "g1", "w2"},
-         true},
+         {"i1", "i2", "i3", "\xEF\xBF\xBD", "i5", "i6", "w1", "g1", "w2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SaveTestWorld world;
-        EXPECT_EQ(world.save().initSaveDataFromMap({{"usableItems", c.text}}), c.whole);
+        // A mended value also differs from the stored text: it is told like a lost one.
+        EXPECT_FALSE(world.save().initSaveDataFromMap({{"usableItems", c.text}}));
         EXPECT_EQ(itemIds(world.save()), c.kept);
     }
     SaveTestWorld world;

@@ -14,7 +14,10 @@ class JsonStringMembers {
   public:
     // Adds each string member to `out` (the first of a repeated key wins). False, with `out`
     // left as it was, when `text` is not one JSON object or nests too deep.
-    static bool read(std::string_view text, std::map<std::string, std::string>& out);
+    // `asWritten`, when given, tells whether every member was read as it stands: false when
+    // one was skipped, a key repeated or a value mended.
+    static bool read(std::string_view text, std::map<std::string, std::string>& out,
+                     bool* asWritten = nullptr);
 };
 
 }  // namespace engine

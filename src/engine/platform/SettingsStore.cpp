@@ -66,6 +66,11 @@ ReadOutcome readFile(const std::string& path, std::string& contents) {
     return ReadOutcome::Read;
 }
 
+// Where the n-th store file that could not be read whole is kept.
+std::string asidePath(const std::string& filePath, int n) {
+    return n == 0 ? filePath + ".unreadable" : filePath + ".unreadable." + std::to_string(n);
+}
+
 std::string serialiseStore(const std::map<std::string, std::string>& values) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
@@ -109,22 +114,48 @@ void SettingsStore::load() {
     switch (readFile(filePath_, text)) {
         case ReadOutcome::Missing:
             return;
-        case ReadOutcome::Read:
-            if (JsonStringMembers::read(text, values_)) return;
+        case ReadOutcome::Read: {
+            bool asWritten = true;
+            if (JsonStringMembers::read(text, values_, &asWritten)) {
+                // The next write leaves out what was not read: the file as it was stays beside.
+                if (!asWritten) keepCopyAside(text);
+                return;
+            }
             values_.clear();
             break;
+        }
         case ReadOutcome::Unreadable:
             break;
     }
     setAside();
 }
 
-void SettingsStore::setAside() {
-    std::string target = filePath_ + ".unreadable";
+void SettingsStore::keepCopyAside(const std::string& text) {
     std::error_code ec;
-    for (int n = 1; fs::exists(target, ec); ++n) {
-        target = filePath_ + ".unreadable." + std::to_string(n);
+    std::string target;
+    for (int n = 0; fs::exists(target = asidePath(filePath_, n), ec); ++n) {
+        // The same file read again (a launch without a write since) is kept once.
+        std::string kept;
+        if (readFile(target, kept) == ReadOutcome::Read && kept == text) return;
     }
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool written = fd >= 0 && writeAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (!written) {
+        if (fd >= 0) ::unlink(target.c_str());
+        // No copy: the file itself is moved aside before the first write instead.
+        writable_ = false;
+        return;
+    }
+    setAsidePath_ = target;
+    syncDirectory(fs::path(filePath_).parent_path());
+}
+
+void SettingsStore::setAside() {
+    std::error_code ec;
+    int n = 0;
+    while (fs::exists(asidePath(filePath_, n), ec)) ++n;
+    const std::string target = asidePath(filePath_, n);
     fs::rename(filePath_, target, ec);
     if (ec) {
         writable_ = false;

@@ -36,7 +36,8 @@ class SettingsStore {
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
 
     const std::string& getFilePath() const { return filePath_; }
-    // Where an unreadable store file was moved at load; empty when none was.
+    // Where an unreadable store file was moved at load, or a file read only in part was
+    // copied; empty when none was.
     const std::string& getSetAsidePath() const { return setAsidePath_; }
     // False while an unreadable file could not be moved aside; writes then fail.
     bool isWritable() const { return writable_; }
@@ -46,6 +47,8 @@ class SettingsStore {
   private:
     void load();
     void setAside();
+    // Copies a file read only in part beside the store, which keeps the file itself.
+    void keepCopyAside(const std::string& text);
     bool writeFile();
 
     std::string filePath_;
