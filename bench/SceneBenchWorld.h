@@ -45,6 +45,12 @@ class SceneBenchWorld {
     // A family member's visit, the item slot turning.
     void showBonus();
 
+    // Stores a save holding `itemRecords` usable-item records (the item table's ids over and
+    // over) and `fieldObjects` pieces of dust on the area's field, as a hand-edited save can.
+    void storeSave(int itemRecords, int fieldObjects);
+    // Reads the stored save as a launch does, and enters the area's field until its icons stand.
+    void showStoredField();
+
     engine::HeadlessRunner& getRunner() { return runner_; }
 
   private:
