@@ -210,13 +210,12 @@ void SceneBenchWorld::showBonus() {
     run(bonus, kSettleSeconds);
 }
 
-void SceneBenchWorld::storeSave(int itemRecords, int fieldObjects) {
+void SceneBenchWorld::storeSave(const std::vector<std::string>& itemIds, int fieldObjects) {
     SaveData& save = *app_.saveData;
     save.clearUsableItems();
-    const std::vector<ItemData*>& items = app_.mainData->items;
-    for (int i = 0; i < itemRecords; ++i) {
+    for (const std::string& id : itemIds) {
         auto* owned = new UsableItem();
-        owned->itemID = items[static_cast<size_t>(i) % items.size()]->serialId;
+        owned->itemID = id;
         owned->count = 1;
         save.usableItems.push_back(owned);
     }

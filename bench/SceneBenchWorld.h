@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -45,9 +47,9 @@ class SceneBenchWorld {
     // A family member's visit, the item slot turning.
     void showBonus();
 
-    // Stores a save holding `itemRecords` usable-item records (the item table's ids over and
-    // over) and `fieldObjects` pieces of dust on the area's field, as a hand-edited save can.
-    void storeSave(int itemRecords, int fieldObjects);
+    // Stores a save holding a usable-item record for each of `itemIds` (repeated ones too, as
+    // a hand-edited save can) and `fieldObjects` pieces of dust on the area's field.
+    void storeSave(const std::vector<std::string>& itemIds, int fieldObjects);
     // Reads the stored save as a launch does, and enters the area's field until its icons stand.
     void showStoredField();
 

@@ -6,8 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "SceneBenchWorld.h"
+#include "data/ItemData.h"
 #include "data/MainData.h"
 #include "save/FieldStageData.h"
 
@@ -15,24 +18,33 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsToStoredField(SceneBenchWorld& world, int itemRecords, int fieldObjects) {
-    world.storeSave(itemRecords, fieldObjects);
+double secondsToStoredField(SceneBenchWorld& world, const std::vector<std::string>& itemIds,
+                            int fieldObjects) {
+    world.storeSave(itemIds, fieldObjects);
     const Clock::time_point start = Clock::now();
     world.showStoredField();
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Reaches the field from saves of `range(0)` item records (or field objects), the other kind
-// as many as the game makes.
+// Reaches the field from saves of `range(0)` item records (the items the field shows, over and
+// over) or field objects, the other kind as many as the game makes.
 void measureStoredField(benchmark::State& state, bool growItems) {
     const int records = static_cast<int>(state.range(0));
     SceneBenchWorld world;
-    const int tableItems = static_cast<int>(GameApp::getInstance()->mainData->items.size());
+    const MainData& master = *GameApp::getInstance()->mainData;
+    std::vector<std::string> tableItems;
+    for (const ItemData* item : master.items) tableItems.push_back(item->serialId);
+    const std::vector<std::string> fieldItems(master.fieldItemIDs.begin(),
+                                              master.fieldItemIDs.end());
+    std::vector<std::string> repeatedItems;
+    for (int i = 0; i < records; ++i)
+        repeatedItems.push_back(fieldItems[static_cast<size_t>(i) % fieldItems.size()]);
     const int fullField = static_cast<int>(FieldStageData::kMaxObjs);
     double ours = 0, games = 0;
     for (auto _ : state) {
-        const double oursThisTime = growItems ? secondsToStoredField(world, records, fullField)
-                                              : secondsToStoredField(world, tableItems, records);
+        const double oursThisTime = growItems
+                                        ? secondsToStoredField(world, repeatedItems, fullField)
+                                        : secondsToStoredField(world, tableItems, records);
         ours += oursThisTime;
         games += secondsToStoredField(world, tableItems, fullField);
         state.SetIterationTime(oursThisTime);
