@@ -10,6 +10,7 @@
 #include "data/MainData.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
 #include "save/AreaCleanRateData.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
@@ -207,4 +208,39 @@ void SceneBenchWorld::showBonus() {
     BonusScene* bonus = BonusScene::create();
     bonus->initScene(visitor, stage_);
     run(bonus, kSettleSeconds);
+}
+
+void SceneBenchWorld::storeSave(const std::vector<std::string>& itemIds, int fieldObjects) {
+    SaveData& save = *app_.saveData;
+    save.clearUsableItems();
+    for (const std::string& id : itemIds) {
+        auto* owned = new UsableItem();
+        owned->itemID = id;
+        owned->count = 1;
+        save.usableItems.push_back(owned);
+    }
+    stage_->clearFieldObjList();
+    const std::vector<GameDustData*>& dusts = app_.mainData->dusts;
+    for (int i = 0; i < fieldObjects; ++i) putObject(dusts[static_cast<size_t>(i) % dusts.size()]);
+    save.save();
+    // Each read of an oversized save keeps its text aside; emptied, the copies of earlier runs
+    // do not grow the store that every later run writes.
+    engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    std::string key = SaveData::kUnreadableStoreKey;
+    for (int n = 1; store.hasKey(key); ++n) {
+        store.setStringForKey(key, "");
+        key = std::string(SaveData::kUnreadableStoreKey) + "." + std::to_string(n);
+    }
+}
+
+void SceneBenchWorld::showStoredField() {
+    SaveData& save = *app_.saveData;
+    save.load();
+    stage_ = save.getFieldStageDataByAreaName(kAreaName);
+    FieldScene* field = FieldScene::create();
+    field->initScene(FieldScene::kEntryMainGame);
+    field->setFieldStageData(stage_);
+    engine::Director::getInstance().replaceScene(field);
+    // The scene enters on the first frame and places the stored icons as its entrance ends.
+    runner_.stepFrames(2);
 }

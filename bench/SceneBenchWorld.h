@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -44,6 +46,12 @@ class SceneBenchWorld {
     void showShop();
     // A family member's visit, the item slot turning.
     void showBonus();
+
+    // Stores a save holding a usable-item record for each of `itemIds` (repeated ones too, as
+    // a hand-edited save can) and `fieldObjects` pieces of dust on the area's field.
+    void storeSave(const std::vector<std::string>& itemIds, int fieldObjects);
+    // Reads the stored save as a launch does, and enters the area's field until its icons stand.
+    void showStoredField();
 
     engine::HeadlessRunner& getRunner() { return runner_; }
 

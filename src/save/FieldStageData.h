@@ -2,6 +2,7 @@
 
 #include <picojson.h>
 
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,9 @@ class MainData;
 // One visited area's field: the objects standing on it and the enemies defeated there.
 class FieldStageData {
   public:
+    // The field never holds more objects than this at once.
+    static constexpr size_t kMaxObjs = 10;
+
     FieldStageData() = default;
     FieldStageData(const FieldStageData&) = delete;
     FieldStageData& operator=(const FieldStageData&) = delete;

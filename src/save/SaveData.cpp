@@ -11,6 +11,7 @@
 #include "save/JsonText.h"
 #include "save/StoredListReader.h"
 #include "save/StoredMembers.h"
+#include "save/StoredRecordLimits.h"
 #include "util/SaturatingInt.h"
 
 // The scalar and set members by their keys in the stored text; the record lists and the
@@ -221,7 +222,7 @@ bool SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map
         whole = loadCleanArea(text) && whole;
     if (const std::string& text = valueOf(kUsableItems); !text.empty())
         whole = loadUsableItem(text) && whole;
-    return whole;
+    return keepWithinWhatPlayMakes(*this, *mainData_) && whole;
 }
 
 bool SaveData::loadStringSet(const std::string& text, std::set<std::string>& set) {

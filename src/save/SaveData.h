@@ -111,7 +111,8 @@ class SaveData {
     std::string getSavedJsonString() const;
     std::string convertToJsonString() const;
     // Numbers are read into their ranges. False when a list text was damaged: what could be
-    // read of it is kept, the damaged elements are left out.
+    // read of it is kept, the damaged elements are left out. False too when the lists held
+    // more than play makes (see keepWithinWhatPlayMakes): the extra records are left out.
     bool initSaveDataFromMap(const std::map<std::string, std::string>& map);
 
     int getSyscoinNum() const { return syscoinNum; }

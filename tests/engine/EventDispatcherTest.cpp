@@ -120,6 +120,32 @@ TEST_F(EngineEventDispatcherTest, PausedRemovedAndDetachedNodesHearNothing) {
     detached->release();
 }
 
+TEST_F(EngineEventDispatcherTest, AListenerMovedToAnotherNodeFollowsOnlyItsNewNode) {
+    Layer* first = addLayer("first", 1, true, false);
+    Layer* second = Layer::create();
+    scene_->addChild(second, 2);
+    auto* moved = EventListenerTouchOneByOne::create();
+    moved->onTouchBegan = [this](Touch*, Event*) {
+        log_.push_back("moved:began");
+        return false;
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(moved, first);
+    dispatcher().removeEventListener(moved);
+    dispatcher().addEventListenerWithSceneGraphPriority(moved, second);
+
+    first->pause();
+    dispatcher().handleTouch(TouchPhase::Began, 0, {0, 0});
+    EXPECT_EQ(log_, (std::vector<std::string>{"moved:began"}));
+
+    // Cleaning up the first node leaves the moved listener, and resuming it wakes only its own.
+    second->pause();
+    first->removeFromParentAndCleanup(true);
+    second->resume();
+    log_.clear();
+    dispatcher().handleTouch(TouchPhase::Began, 1, {0, 0});
+    EXPECT_EQ(log_, (std::vector<std::string>{"moved:began"}));
+}
+
 TEST_F(EngineEventDispatcherTest, ListenerRemovingItsNodeMidTouchIsSafe) {
     addLayer("below", 1, true, true);
     Layer* layer = Layer::create();

@@ -124,6 +124,7 @@ TEST(SaveDataDocument, FirstRunStateIsStoredExactly) {
 
 TEST(SaveDataDocument, RichStateRoundTripsThroughTheStore) {
     SaveTestWorld world;
+    world.loadGameItemTable();
     fillRichState(world);
     ASSERT_TRUE(world.save().save());
     const std::string written = world.save().convertToJsonString();

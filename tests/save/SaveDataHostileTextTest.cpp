@@ -128,18 +128,21 @@ TEST(SaveDataHostileText, ADamagedListElementIsDroppedAndTheRestKept) {
         {"a number too big in the middle",
          std::string(kNineItems).replace(kNineItems.find(R"("count":"4")"), 11, R"("count":1e999)"),
          all},
+        // Mended to U+FFFD, the id names no item of the table: the record is left out.
         {"half a surrogate pair in the middle",
          std::string(kNineItems).replace(kNineItems.find(R"("i4")"), 4, R"("\udc00")"),
-         {"i1", "i2", "i3", "\xEF\xBF\xBD", "i5", "i6", "w1", "g1", "w2"}},
+         {"i1", "i2", "i3", "i5", "i6", "w1", "g1", "w2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SaveTestWorld world;
+        world.loadGameItemTable();
         // A mended value also differs from the stored text: it is told like a lost one.
         EXPECT_FALSE(world.save().initSaveDataFromMap({{"usableItems", c.text}}));
         EXPECT_EQ(itemIds(world.save()), c.kept);
     }
     SaveTestWorld world;
+    world.loadGameItemTable();
     EXPECT_TRUE(world.save().initSaveDataFromMap({{"usableItems", kNineItems}}));
     EXPECT_EQ(itemIds(world.save()), all);
 }
@@ -169,6 +172,7 @@ TEST(SaveDataHostileText, AStringSetKeepsEveryReadableId) {
 
 TEST(SaveDataHostileText, StoredNumbersComeBackWithinTheirRanges) {
     SaveTestWorld world;
+    world.loadGameItemTable();
     const std::string max = std::to_string(INT_MAX);
     const std::string min = std::to_string(INT_MIN);
     const std::string items = R"([{"itemID":"w1","count":")" + max + R"("},)" +
@@ -283,6 +287,7 @@ TEST(SaveDataHostileText, NextIdsAtTheIntLimitTakeTheSmallestFreeNumber) {
 
 TEST(SaveDataHostileText, TheGamesOwnTextReadsWholeAndIsNotKeptAside) {
     SaveTestWorld world;
+    world.loadGameItemTable();
     world.addEnemy("e01", 2, 3);
     ObjectLoader::initSaveData(&world.save(), &world.master());
     auto* stage = new FieldStageData();

@@ -129,6 +129,8 @@ TEST(SaveDataKeptAside, AHostileSaveIsKeptAsideOnceAndWhatItCarriesSurvivesASave
     for (const HostileSave& c : kHostileSaves) {
         SCOPED_TRACE(c.what);
         SaveTestWorld world;
+        // Item records are read within the game's own item table.
+        world.loadGameItemTable();
         store().setStringForKey(SaveData::kStoreKey, c.text);
         ASSERT_TRUE(world.save().load());
         c.expectRead(world.save());

@@ -1,5 +1,6 @@
 #include "save/SaveTestWorld.h"
 
+#include "data/ObjectLoaderForItem.h"
 #include "engine/platform/FileUtils.h"
 
 SaveTestWorld::SaveTestWorld() {
@@ -61,4 +62,8 @@ GamePrizeData* SaveTestWorld::addPrize(const std::string& id, int conditionType,
     app.mainData->prizes.push_back(raw);
     prizes_.push_back(std::move(prize));
     return raw;
+}
+
+void SaveTestWorld::loadGameItemTable() {
+    ObjectLoaderForItem::loadItems(app.mainData);
 }

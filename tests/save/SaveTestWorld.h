@@ -28,6 +28,9 @@ class SaveTestWorld {
     ItemData* addItem(const std::string& id, int type, int effectValue, int maxCount,
                       std::vector<std::string> releases = {});
     GamePrizeData* addPrize(const std::string& id, int conditionType, int conditionValue);
+    // The game's own item table, for saves that hold its items: a save read back keeps only
+    // records of items the table knows.
+    void loadGameItemTable();
 
     ScratchDirectory scratch;
     GameApp app;

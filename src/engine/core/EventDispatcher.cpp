@@ -63,6 +63,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->fixedPriority_ = 0;
     listener->paused_ = !node->isRunning();
     listeners_.push_back(listener);
+    listenersByTarget_[node].push_back(listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -81,38 +82,47 @@ void EventDispatcher::dropListener(EventListener* listener) {
     listener->release();
 }
 
+void EventDispatcher::forgetTargetOf(EventListener* listener) {
+    const auto target = listenersByTarget_.find(listener->node_);
+    if (target == listenersByTarget_.end()) return;
+    std::erase(target->second, listener);
+    if (target->second.empty()) listenersByTarget_.erase(target);
+}
+
 void EventDispatcher::removeEventListener(EventListener* listener) {
     auto it = std::find(listeners_.begin(), listeners_.end(), listener);
     if (it == listeners_.end()) return;
     listeners_.erase(it);
+    forgetTargetOf(listener);
     dropListener(listener);
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node) {
-    std::vector<EventListener*> removed;
-    std::erase_if(listeners_, [&](EventListener* l) {
-        if (l->node_ != node) return false;
-        removed.push_back(l);
-        return true;
-    });
+    // Most nodes have no listener: they cost a lookup, not a scan.
+    const auto target = listenersByTarget_.find(node);
+    if (target == listenersByTarget_.end()) return;
+    const std::vector<EventListener*> removed = std::move(target->second);
+    listenersByTarget_.erase(target);
+    std::erase_if(listeners_, [node](const EventListener* l) { return l->node_ == node; });
     for (EventListener* l : removed) dropListener(l);
 }
 
 void EventDispatcher::removeAllEventListeners() {
     std::vector<EventListener*> removed;
     removed.swap(listeners_);
+    listenersByTarget_.clear();
     for (EventListener* l : removed) dropListener(l);
 }
 
 void EventDispatcher::pauseEventListenersForTarget(const Node* node) {
-    for (EventListener* l : listeners_) {
-        if (l->node_ == node) l->paused_ = true;
+    if (const auto target = listenersByTarget_.find(node); target != listenersByTarget_.end()) {
+        for (EventListener* l : target->second) l->paused_ = true;
     }
 }
 
 void EventDispatcher::resumeEventListenersForTarget(const Node* node) {
-    for (EventListener* l : listeners_) {
-        if (l->node_ == node) l->paused_ = false;
+    if (const auto target = listenersByTarget_.find(node); target != listenersByTarget_.end()) {
+        for (EventListener* l : target->second) l->paused_ = false;
     }
 }
 

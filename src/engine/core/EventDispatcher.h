@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Vec2.h"
@@ -55,7 +56,13 @@ class EventDispatcher {
     void dispatchKey(KeyCode code, const std::vector<EventListener*>& listeners);
     void dropListener(EventListener* listener);
 
+    void forgetTargetOf(EventListener* listener);
+
+    // In the order they were added: the tie-break among equals when dispatching.
     std::vector<EventListener*> listeners_;
+    // The scene-graph listeners again, by node: a node entering or leaving the scene looks up
+    // its own instead of scanning every listener.
+    std::unordered_map<const Node*, std::vector<EventListener*>> listenersByTarget_;
     std::map<int, Touch> touches_;
 };
 

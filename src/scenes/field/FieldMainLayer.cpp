@@ -32,6 +32,10 @@ FieldObjIconView* FieldMainLayer::createFieldObjIcon(FieldObjData* object) {
     return getPlaceLayer()->createFieldObjIcon(object);
 }
 
+void FieldMainLayer::createFieldObjIcons(const std::vector<FieldObjData*>& objects) {
+    getPlaceLayer()->createFieldObjIcons(objects);
+}
+
 FieldObjIconView* FieldMainLayer::checkTouchPosition(const engine::Vec2& worldPoint) {
     return getPlaceLayer()->checkTouchPosition(worldPoint);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Vec2.h"
 #include "engine/nodes/Layer.h"
 
@@ -19,6 +21,7 @@ class FieldMainLayer : public engine::Layer {
     void checkAction(bool lifetimesRun = true);
     FieldObjIconView* createFieldCenterObjIcon(FieldObjData* object);
     FieldObjIconView* createFieldObjIcon(FieldObjData* object);
+    void createFieldObjIcons(const std::vector<FieldObjData*>& objects);
     FieldObjIconView* checkTouchPosition(const engine::Vec2& worldPoint);
     void removeAllFieldObjIcons();
     // The field scene deletes the record of an object that left the map.

@@ -36,6 +36,17 @@ FieldObjIconView* FieldObjPlaceLayer::createFieldCenterObjIcon(FieldObjData* obj
 }
 
 FieldObjIconView* FieldObjPlaceLayer::createFieldObjIcon(FieldObjData* object) {
+    FieldObjIconView* icon = placeIcon(object);
+    sortIconsByHeight();
+    return icon;
+}
+
+void FieldObjPlaceLayer::createFieldObjIcons(const std::vector<FieldObjData*>& objects) {
+    for (FieldObjData* object : objects) placeIcon(object);
+    sortIconsByHeight();
+}
+
+FieldObjIconView* FieldObjPlaceLayer::placeIcon(FieldObjData* object) {
     FieldObjIconView* icon = FieldObjIconView::create();
     icon->setContentSize({static_cast<float>(kIconSize), static_cast<float>(kIconSize)});
     icon->setPosition(static_cast<float>(object->posx - kIconSize / 2),
@@ -44,7 +55,6 @@ FieldObjIconView* FieldObjPlaceLayer::createFieldObjIcon(FieldObjData* object) {
     const int order = static_cast<int>(icons_.size()) + kFirstIconOrder;
     addChild(icon, order, order);
     icons_.push_back(icon);
-    sortIconsByHeight();
     return icon;
 }
 

@@ -24,6 +24,8 @@ class FieldObjPlaceLayer : public engine::Layer {
     bool initView();
     FieldObjIconView* createFieldCenterObjIcon(FieldObjData* object);
     FieldObjIconView* createFieldObjIcon(FieldObjData* object);
+    // An icon for each of `objects`, put in height order once.
+    void createFieldObjIcons(const std::vector<FieldObjData*>& objects);
     // Steps the centre figure and every icon; icons past their lifetime leave with their record.
     // With `lifetimesRun` false (something covers the field) the icons animate but do not age.
     void checkAction(bool lifetimesRun = true);
@@ -42,6 +44,8 @@ class FieldObjPlaceLayer : public engine::Layer {
     FieldObjPlaceLayer() = default;
 
   private:
+    // Unsorted: the caller sorts once it has placed all it places.
+    FieldObjIconView* placeIcon(FieldObjData* object);
     void sortIconsByHeight();
 
     std::vector<FieldObjIconView*> icons_;

@@ -439,8 +439,7 @@ void FieldScene::checkVersionResult(const std::string& version, const std::strin
 }
 
 void FieldScene::createStageIcons() {
-    FieldMainLayer* mainLayer = getMainLayer();
-    for (FieldObjData* object : stageData->Objs) mainLayer->createFieldObjIcon(object);
+    getMainLayer()->createFieldObjIcons(stageData->Objs);
 }
 
 bool FieldScene::showEvent(const std::string& eventId, float delay) {

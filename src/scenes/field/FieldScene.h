@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/KeyCode.h"
 #include "net/DuvNetWorkerDelegate.h"
+#include "save/FieldStageData.h"
 #include "scenes/field/FieldEventMainLayerDelegate.h"
 #include "scenes/field/FieldPrizeGetViewDelegate.h"
 #include "scenes/field/FieldUseItemPanelLayerDelegate.h"
@@ -28,7 +29,6 @@ struct GameDustData;
 class FieldMainLayer;
 class FieldObjData;
 class FieldObjIconView;
-class FieldStageData;
 
 // The town map: the hub every game scene returns to. Once every 0.1 s it recovers stamina
 // and lets new objects appear from the wall-clock time that passed, and steps the icons; a
@@ -83,7 +83,7 @@ class FieldScene : public engine::Scene,
     static constexpr int kErrStaminaShort = 1;
     static constexpr int kErrNoArea = 2;
 
-    static constexpr int kMaxFieldObjects = 10;
+    static constexpr int kMaxFieldObjects = static_cast<int>(FieldStageData::kMaxObjs);
     // A touch that moved further than this on either axis was a drag, not a tap.
     static constexpr int kTapSlop = 20;
     static constexpr float kStepSeconds = 0.1f;

@@ -14,9 +14,11 @@
 #include "engine/input/TouchPhase.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItemSprite.h"
+#include "engine/platform/SettingsStore.h"
 #include "host/BuildSettings.h"
 #include "host/ImobileSdkAds.h"
 #include "net/CommonWaitingLayer.h"
+#include "save/DuvConverter.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
@@ -593,4 +595,36 @@ TEST(FieldSceneOffers, TooLittleStaminaForABattleLeadsToTheStaminaVideoOffer) {
     EXPECT_TRUE(field->isAdOfferMade());
     EXPECT_FALSE(field->isGamePaused());
     EXPECT_EQ(world.stage()->Objs.size(), 1u);  // the enemy stays on the field
+}
+
+TEST(FieldSceneStoredObjects, AStoredFieldOfAHundredShowsTheFirstTenInHeightOrder) {
+    FieldTestWorld world;
+    world.skipStory();
+    const std::string dustId = world.app.mainData->dusts.front()->serialId;
+    std::string objects = "[";
+    for (int i = 1; i <= 100; ++i) {
+        if (i > 1) objects += ",";
+        objects += R"({"id":")" + std::to_string(i) + R"(","gameObjType":"1","gameObjId":")" +
+                   dustId + R"(","posx":"100","posy":")" + std::to_string(200 + (i * 37) % 500) +
+                   R"(","dispCountMax":"-1"})";
+    }
+    objects += "]";
+    const std::string text = DuvConverter::toJsonFromMap(
+        {{"stageList", R"([{"id":"1","areaName":"渋谷区","Objs":)" + objects + "}]"},
+         {"finishedEventIDList", R"(["ev01","ev02","ev03","ev04","ev05","ev06"])"},
+         {"filedObjAppearedTime", std::to_string(now())}});
+    engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    store.setStringForKey(SaveData::kStoreKey, text);
+    ASSERT_TRUE(world.save().load());
+
+    FieldScene* field = world.enterField(world.stage());
+    world.steps(1);
+    const std::vector<FieldObjIconView*>& icons = iconsOf(field);
+    ASSERT_EQ(icons.size(), FieldScene::kMaxFieldObjects);
+    for (size_t i = 1; i < icons.size(); ++i) {
+        EXPECT_GE(icons[i - 1]->getPositionY(), icons[i]->getPositionY()) << i;
+        // Lower on the screen is drawn in front.
+        EXPECT_LT(icons[i - 1]->getLocalZOrder(), icons[i]->getLocalZOrder()) << i;
+    }
+    EXPECT_EQ(store.getStringForKey(SaveData::kUnreadableStoreKey), text);
 }
