@@ -104,6 +104,8 @@ class DesktopHost : public HostActivity {
     void setBrowserOpener(BrowserOpener opener) { openBrowser_ = std::move(opener); }
 
   protected:
+    // An area was configured: every location request is answered with it.
+    bool hasConfiguredArea() const { return settings_.area.has_value(); }
     // Moves the heading on for a frame of `dt` seconds before the gyro's values go out: by the
     // keys, the wheel's notches and the stick. A host with a sensor of its own answers here.
     virtual void turnForFrame(float dt);

@@ -5,7 +5,7 @@
 #include "host/web/WebPage.h"
 
 WebHost::WebHost(Settings settings, std::ostream& console)
-    : DesktopHost(settings, console), areaGiven_(settings.area.has_value()) {
+    : DesktopHost(std::move(settings), console) {
     setBrowserOpener([](const std::string& url) { WebPage::openAddress(url); });
 }
 
@@ -15,7 +15,8 @@ std::optional<bool> WebHost::startGyroSystem(int rate) {
 }
 
 bool WebHost::getCurrentLocation() {
-    if (areaGiven_) return DesktopHost::getCurrentLocation();
+    // The page's address named the area: the browser is not asked.
+    if (hasConfiguredArea()) return DesktopHost::getCurrentLocation();
     WebPage::locate();
     return true;
 }

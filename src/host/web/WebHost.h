@@ -47,7 +47,5 @@ class WebHost : public DesktopHost {
 
   private:
     DeviceHeading heading_;
-    // The page's address named the area: the browser is not asked.
-    bool areaGiven_;
     bool cameraShowing_ = false;
 };
