@@ -98,7 +98,11 @@ TEST_F(RenderLabelTest, WrapsAtTheWidthAndGrowsInHeight) {
          20,
          false,
          {"あ", "い", "う"}},
-        {"a closing mark is not given away alone", "あいうえ。", 80, false, {"あいう", "え。"}},
+        {"a character with its closing mark is still alone",
+         "あいうえお！",
+         80,
+         false,
+         {"あいう", "えお！"}},
     };
     for (const Case& c : cases) {
         Label* label = make(c.text, Size(c.width, 0));

@@ -76,10 +76,13 @@ std::string withoutSpacesAtStart(const std::string& text) {
     return text.substr(pos);
 }
 
+// The characters of a line, not counting spaces and the closing marks that lean on the one
+// before them: "ト！" is one character alone.
 int characterCount(const std::string& text) {
     int count = 0;
     for (size_t pos = 0; pos < text.size();) {
-        if (!isSpace(decodeAt(text, pos))) ++count;
+        const char32_t c = decodeAt(text, pos);
+        if (!isSpace(c) && !mayNotStartLine(c)) ++count;
     }
     return count;
 }
