@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -80,9 +81,21 @@ std::string describe(const Text& text) {
     return "\"" + shown + "\" " + describe(text.box);
 }
 
+// The characters of a line, not counting spaces and the closing marks that lean on the
+// character before them ("ト！" is one character alone).
 size_t characterCount(const std::string& text) {
+    static const std::string kLeaning[] = {
+        "、", "。", "，", "．", "・", "：", "；", "？", "！", "ー", "…", "」", "』", "）",
+        "】", "〕", "〉", "》", ",",  ".",  "!",  "?",  ":",  ";",  ")", "]",  "}",  " "};
     size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80 && c != ' ';
+    for (size_t at = 0; at < text.size();) {
+        size_t length = 1;
+        while (at + length < text.size() && (text[at + length] & 0xC0) == 0x80) ++length;
+        const std::string character = text.substr(at, length);
+        count +=
+            std::find(std::begin(kLeaning), std::end(kLeaning), character) == std::end(kLeaning);
+        at += length;
+    }
     return count;
 }
 
