@@ -99,6 +99,17 @@ size_t characterCount(const std::string& text) {
     return count;
 }
 
+// A line that could give the next one its last piece: it holds more than one character and a
+// place to break before its end (a space, or a character beyond Latin, between which lines
+// break anywhere). One long word filling its line cannot.
+bool canGiveOne(const std::string& line) {
+    if (characterCount(line) < 2) return false;
+    const size_t end = line.find_last_not_of(' ');
+    const std::string body = line.substr(0, end == std::string::npos ? 0 : end + 1);
+    return body.find(' ') != std::string::npos ||
+           std::any_of(body.begin(), body.end(), [](char c) { return (c & 0x80) != 0; });
+}
+
 // A paragraph's last line of one character under a line of the same paragraph that could have
 // given it one: the lines are matched to the text's paragraphs by their characters.
 bool leavesOneAlone(const Text& text) {
@@ -120,7 +131,7 @@ bool leavesOneAlone(const Text& text) {
             seen += squeezed(text.lines[line++]);
         }
         if (line - first >= 2 && characterCount(text.lines[line - 1]) == 1 &&
-            characterCount(text.lines[line - 2]) >= 2) {
+            canGiveOne(text.lines[line - 2])) {
             return true;
         }
     }
@@ -183,7 +194,7 @@ std::vector<std::string> TextLayoutCheck::faults(const engine::ScreenTexts& scre
                     found.push_back(describe(text) + " crosses the edge of a picture " +
                                     describe(picture.box));
                 }
-            } else if (showsIn(picture, *both)) {
+            } else if (!within(text.box, picture.box) && showsIn(picture, *both)) {
                 found.push_back(describe(text) + " is partly under a picture " +
                                 describe(picture.box));
             }

@@ -16,7 +16,8 @@
 //   it holds) drawn beneath it: it runs off its plate, or into an icon beside it (a picture
 //   that a clip cuts short, as a gauge's fill under its figures, ends at the clip's edge, not
 //   its own, and is not looked at for this);
-// - a picture of its own panel drawn over part of a text;
+// - a picture of its own panel drawn over part of a text (one over all of it dims or hides
+//   the whole text, as a dialog's shade does);
 // - a paragraph whose last line is one character while the line above holds more.
 // A text that a picture drawn over it hides altogether is not looked at.
 class TextLayoutCheck {
