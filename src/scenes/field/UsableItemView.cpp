@@ -14,8 +14,6 @@ constexpr const char* kFont = "fonts/keifont.ttf";
 // The effect's words wrap within this share of the view, so that the labels of two views side
 // by side keep more than a line's height apart.
 constexpr float kEffectWidthShare = 0.76f;
-// The plates keep the small texts readable over the field's houses and roads.
-const engine::Color4B kPlateColour(255, 255, 255, 225);
 
 }  // namespace
 
@@ -40,14 +38,14 @@ void UsableItemView::initView(const ItemData* item, int count) {
     countLabel->setTextColor(engine::Color4B(120, 40, 80, 255));
     countLabel->setAnchorPoint({0, 0});
     countLabel->setPosition(size.width * 0.15f, size.height * 0.15f);
-    TextPlate::put(countLabel, kPlateColour);
+    TextPlate::put(countLabel);
     addChild(countLabel, kCountTag, kCountTag);
 
     engine::Label* effect = engine::Label::createWithTTF(
         item->localizedEffectLabel(), kFont, 16, engine::Size(size.width * kEffectWidthShare, 0),
         engine::TextHAlignment::Center);
     effect->setTextColor(engine::Color4B(200, 60, 120, 255));
-    TextPlate::put(effect, kPlateColour);
+    TextPlate::put(effect);
     effect->setAnchorPoint({0.5f, 0});
     effect->setPosition(size.width * 0.5f, size.height * 1.02f);
     addChild(effect, kEffectTag, kEffectTag);
