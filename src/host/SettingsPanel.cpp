@@ -285,8 +285,11 @@ void SettingsPanel::confirmTown() {
         return;
     }
     if (!settings_.setTown(*town)) {
+        // The town answers all the same; the settings stay open to say it was not kept (the
+        // next change tries the file again).
         notice_ =
             std::string(text("Not saved: ", "保存できませんでした: ")) + settings_.writeError();
+        townFromSettings_ = true;
     }
     finishTownPage(town);
 }

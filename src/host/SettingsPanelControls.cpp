@@ -45,7 +45,6 @@ void SettingsPanelControls::attach(GameWindow& window, SettingsPanel& panel) {
     window.addKeyCallback([&panel](const SDL_KeyboardEvent& key) {
         const SDL_Keycode code = key.keysym.sym;
         const bool press = key.type == SDL_KEYDOWN && key.repeat == 0;
-        const bool pressOrRepeat = key.type == SDL_KEYDOWN;
         if (code == SDLK_F11) {
             if (press) panel.switchFullScreen();
             return true;
@@ -54,12 +53,13 @@ void SettingsPanelControls::attach(GameWindow& window, SettingsPanel& panel) {
             if (press) panel.toggle();
             return true;
         }
-        if (!panel.isOpen()) return false;
-        if (pressOrRepeat) {
-            if (std::optional<SettingsPanel::Key> used = panelKey(code, panel)) {
-                panel.pressKey(*used);
-            }
-        }
+        // A release goes on: a turning key held when the panel opened is let go.
+        if (!panel.isOpen() || key.type == SDL_KEYUP) return false;
+        // Held arrows and Backspace repeat; a held Enter or Escape counts once.
+        std::optional<SettingsPanel::Key> used = panelKey(code, panel);
+        const bool repeats =
+            used && *used != SettingsPanel::Key::Activate && *used != SettingsPanel::Key::Close;
+        if (used && (press || repeats)) panel.pressKey(*used);
         return true;
     });
     window.addPointerCallback([&panel](engine::TouchPhase phase, const engine::Vec2& point) {

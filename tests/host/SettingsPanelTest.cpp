@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -195,4 +196,23 @@ TEST_F(HostSettingsPanel, KeysAndTapsChangeEachSettingAndTheChangeIsToldAndStore
     EXPECT_TRUE(stored.isFullScreen());
     EXPECT_EQ(stored.language(), "ja");
     EXPECT_EQ(stored.town(), "Minato");
+}
+
+TEST_F(HostSettingsPanel, ATownThatCannotBeStoredStillAnswersAndTheSettingsSaySo) {
+    start();
+    // A folder where the settings' temporary file would go: every write fails.
+    std::filesystem::create_directory(dataDir.path() /
+                                      (std::string(HostSettings::kFileName) + ".tmp"));
+    LocationNativeBridge::getCurrentLocation();
+    panel->typeText("港区");
+    panel->pressKey(Key::Activate);
+    runner->stepFrame();
+    EXPECT_EQ(scene->calls, Calls{"location [港区]"});
+    ASSERT_TRUE(panel->isOpen());
+    EXPECT_FALSE(panel->isAskingForTown());
+    const std::vector<std::string> texts = panel->shownTexts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.rfind("Not saved: ", 0) == 0;
+    }));
+    EXPECT_FALSE(HostSettings(dataDir.path().string() + "/").town());
 }
