@@ -9,19 +9,14 @@
 #   menu       the desktop entry's command starts the game in a window on a virtual display
 #   validates  desktop-file-validate and appstreamcli (offline) pass on the installed files
 #   lintian    lintian finds no error
+#   (window    the part of menu that runs on its virtual display)
 #   save       installed and removed with dpkg in a root of its own, the save in the player's
 #              data folder stays; no file of the package is in that folder
 set -euo pipefail
-check=$1 build=$2 source=$3 packages=$4 version=$5
+check=$1 build=${2:-} source=${3:-} packages=${4:-} version=${5:-}
 deb="$packages/mofuta_${version}_amd64.deb"
 work=$(mktemp -d /tmp/mofuta-package-test-XXXXXX)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
@@ -109,31 +104,32 @@ plays)
     echo "the installed and the built program left the same save; without its assets it stops"
     ;;
 menu)
-    need dpkg-deb Xvfb xdotool
+    need dpkg-deb xvfb-run xdotool
     unpack "$work/root"
     entry="$work/root/usr/share/applications/mofuta.desktop"
     command=$(sed -n 's/^Exec=//p' "$entry")
     [[ "$command" == /usr/games/mofuta ]] || fail "the desktop entry runs $command"
     [[ -x "$work/root$command" ]] || fail "the desktop entry's command is not in the package"
-    Xvfb -displayfd 3 -screen 0 800x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-    [[ -s "$work/display" ]] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
     mkdir -p "$work/home"
-    env -u XDG_DATA_HOME HOME="$work/home" DISPLAY=":$(cat "$work/display")" LANG=C \
-        SDL_AUDIODRIVER=dummy "$work/root$command" >"$work/game.log" 2>&1 &
-    game=$!
-    pids+=("$game")
-    # The window shows; then the game is closed as a desktop closes it on logging out.
-    DISPLAY=":$(cat "$work/display")" timeout 60 xdotool search --sync --name '^Zabbo$' >/dev/null ||
-        { cat "$work/game.log"; fail "no window of the game within a minute"; }
-    kill -TERM "$game"
-    status=0
-    wait "$game" || status=$?
-    [[ $status -eq 0 ]] || { cat "$work/game.log"; fail "the game answered $status to closing"; }
+    xvfb-run -a -s "-screen 0 800x1200x24 -nolisten tcp" \
+        "$0" window "$work/root$command" "$work/home" "$work/game.log" ||
+        { cat "$work/game.log"; fail "the game's window did not open and close as it should"; }
     [[ -s "$work/home/.local/share/mofuta/settings.json" ]] ||
         fail "the windowed game left no save in ~/.local/share/mofuta"
     echo "the desktop entry's command opened the game's window and saved on closing"
+    ;;
+window)
+    # Inside the virtual display of `menu`: the game starts, its window shows, then the game is
+    # closed as a desktop closes it on logging out; it must exit cleanly.
+    program=$2 home=$3 log=$4
+    env -u XDG_DATA_HOME HOME="$home" LANG=C SDL_AUDIODRIVER=dummy "$program" >"$log" 2>&1 &
+    game=$!
+    trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
+    timeout 60 xdotool search --sync --name '^Zabbo$' >/dev/null || fail "no window of the game within a minute"
+    kill -TERM "$game"
+    status=0
+    wait "$game" || status=$?
+    [[ $status -eq 0 ]] || fail "the game answered $status to closing"
     ;;
 validates)
     need dpkg-deb desktop-file-validate appstreamcli

@@ -26,27 +26,28 @@ namespace {
 
 // The usage text, naming the program as it was started (installed, it is mofuta-gameserver).
 std::string usage(const std::string& program) {
-    const std::string indent(program.size() + 8, ' ');
-    return "usage: " + program +
-           " [--host ADDRESS] [--port N] [--replies FILE] [--pictures DIR]\n" + indent +
-           "[--newest-version VERSION] [--delay-ms N] [--web-root DIR]\n" + indent +
-           "[--allow-origin ORIGIN]...\n"
-           "Answers the game's requests on this machine: the app id, the version check, the\n"
-           "status report and the decoration with its pictures (drawn by the server itself).\n"
-           "Start the game with --server http://ADDRESS:PORT/.\n"
-           "  --host            address to listen on (127.0.0.1)\n"
-           "  --port            port to listen on, 0 for any free one (8765)\n"
-           "  --replies         JSON file of replies by endpoint (see replies.example.json)\n"
-           "  --pictures        folder of decoration pictures, served under zabbo/<path in "
-           "folder>\n"
-           "  --newest-version  the version the version check announces (1.0.0)\n"
-           "  --delay-ms        wait N ms before every answer, pictures too (0)\n"
-           "  --web-root        folder served read-only at / (the browser build's site)\n"
-           "  --allow-origin    let pages of ORIGIN (http://host:port) read the answers too; "
-           "pages\n"
-           "                    on this machine (http://127.0.0.1:*, http://localhost:*) always "
-           "may\n"
-           "  --help            show this text\n";
+    return "Usage: " + program + R"( [OPTIONS]
+
+Answers the game's requests on this machine: the app id, the version check, the
+status report and the decoration with its pictures (drawn by the server itself).
+Start the game with --server http://ADDRESS:PORT/. The first line on standard
+output is "Game server at http://ADDRESS:PORT/"; then one line for each request.
+
+Options:
+  --host ADDRESS        address to listen on (127.0.0.1)
+  --port N              port to listen on, 0 for any free one (8765)
+  --replies FILE        JSON file of replies by endpoint (see replies.example.json)
+  --pictures DIR        folder of decoration pictures, served under
+                        zabbo/<path in folder>
+  --newest-version VERSION
+                        the version the version check announces (1.0.0)
+  --delay-ms N          wait N ms before every answer, pictures too (0)
+  --web-root DIR        folder served read-only at / (the browser build's site)
+  --allow-origin ORIGIN let pages of ORIGIN (http://host:port) read the answers
+                        too; pages on this machine (http://127.0.0.1:*,
+                        http://localhost:*) always may; may be given again
+  --help                show this text
+)";
 }
 
 struct Options {
