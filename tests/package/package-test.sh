@@ -28,18 +28,23 @@ need() {
     done
 }
 
-# The package unpacked into $work/root, with the font package it depends on "installed" there
-# too: the assets' font links lead into the root's own /usr/share/fonts.
-unpack() {
-    [[ -f "$deb" ]] || fail "no package at $deb"
-    dpkg-deb -x "$deb" "$1"
+# The font package the game depends on, "installed" in the root too: the assets' font links
+# lead into the root's own /usr/share/fonts.
+add_fonts() {
     local fonts=/usr/share/fonts/opentype/ipafont-gothic
     mkdir -p "$1$fonts"
     ln -s "$fonts/ipag.ttf" "$fonts/ipagp.ttf" "$1$fonts/"
 }
 
-# The shop's visit of the README without its screenshots: a road through the title, the
-# story, the field, a dust game and the shop that leaves a save behind.
+# The package unpacked into a root, with its fonts.
+unpack() {
+    [[ -f "$deb" ]] || fail "no package at $deb"
+    dpkg-deb -x "$deb" "$1"
+    add_fonts "$1"
+}
+
+# The README's visit to the shop without its screenshots: the tour's road from the title
+# through the story to the field, then the shop, which leaves a save behind.
 script() {
     grep -v '^screenshot ' "$source/docs/shop.txt" >"$work/shop.txt"
     echo "$work/shop.txt"
@@ -153,9 +158,7 @@ save)
     dpkg=(dpkg --root="$root" --force-not-root --log=/dev/null)
     # The libraries and fonts are the machine's; only the package goes into this root.
     "${dpkg[@]}" --force-depends -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
-    fonts=/usr/share/fonts/opentype/ipafont-gothic
-    mkdir -p "$root$fonts"
-    ln -s "$fonts/ipag.ttf" "$fonts/ipagp.ttf" "$root$fonts/"
+    add_fonts "$root"
     data="$root/home/player/.local/share/mofuta"
     env -u XDG_DATA_HOME HOME="$root/home/player" "$root/usr/games/mofuta" "${play[@]}" \
         --script "$(script)" >"$work/play.log" 2>&1 || { cat "$work/play.log"; fail "the installed game failed"; }
