@@ -167,7 +167,8 @@ Options:
   --data-dir DIR        the writable directory (save data, downloaded pictures)
   --screenshots DIR     where a script's relative screenshot paths are written
                         (default: the writable directory)
-  --assets DIR          the asset folder (default: `assets` beside the program)
+  --assets DIR          the asset folder (default: `assets` beside the program,
+                        else where the install put them)
   --lang ja|en          the device language (default: from LC_ALL, LC_MESSAGES, LANG)
   --screen WxH          the physical screen size in pixels (default 640x1136)
   --seed N              seed the game's chance so that a run repeats exactly
