@@ -14,6 +14,7 @@
 #include "scenes/field/FieldEventCommentLayer.h"
 #include "scenes/field/FieldEventMainLayerDelegate.h"
 #include "scenes/field/FieldEventSprite.h"
+#include "ui/TapWaitSign.h"
 #include "util/DuvUtils.h"
 
 namespace {
@@ -21,6 +22,9 @@ namespace {
 constexpr const char* kLineTimerKey = "FieldEventMainLayer.actionCtrl";
 constexpr const char* kCommentFrame = "system/text_frame02.png";
 constexpr const char* kCommentFont = "fonts/keifont.ttf";
+// The sign's tip in the panel's lower right corner, in the text's colour.
+const engine::Vec2 kWaitSignPosition(598, 34);
+const engine::Color4F kWaitSignColour(60 / 255.0f, 60 / 255.0f, 60 / 255.0f, 1);
 
 }  // namespace
 
@@ -35,6 +39,11 @@ void FieldEventMainLayer::initView() {
     comment->initView(kCommentFrame, engine::Size(600, 220), engine::Vec2(20, 220), kCommentFont,
                       28, engine::Color3B(60, 60, 60));
     addChild(comment, kCommentTag, kCommentTag);
+
+    TapWaitSign* sign = TapWaitSign::create();
+    sign->initView(kWaitSignColour);
+    sign->setPosition(kWaitSignPosition);
+    addChild(sign, kWaitSignTag, kWaitSignTag);
     setVisible(false);
 }
 
@@ -79,19 +88,35 @@ void FieldEventMainLayer::startEventSub() {
     schedule([this](float dt) { actionCtrl(dt); }, kTickSeconds, kLineTimerKey);
     updateCommentView();
     checkEventSpriteAction();
+    updateWaitSign();
 }
 
 void FieldEventMainLayer::pauseEvent(bool paused) {
     isPaused = paused;
+    updateWaitSign();
 }
 
 void FieldEventMainLayer::actionCtrl(float) {
     if (isPaused) return;
+    if (isTouchDown) ++heldTicks;
     checkAction();
+    updateWaitSign();
+}
+
+bool FieldEventMainLayer::isRunningOn() const {
+    return isTouchDown && heldTicks >= kHoldTicks;
+}
+
+bool FieldEventMainLayer::mayRunOn() const {
+    if (!isRunningOn() || lineTicks < kHeldLineTicks) return false;
+    for (const FieldEventSprite* sprite : sprites) {
+        if (sprite->getNumberOfRunningActions() > 0) return false;
+    }
+    return true;
 }
 
 void FieldEventMainLayer::checkAction() {
-    if (lineTicks < lineDurations.at(lineIndex)) {
+    if (lineTicks < lineDurations.at(lineIndex) && !mayRunOn()) {
         ++lineTicks;
         return;
     }
@@ -116,6 +141,17 @@ void FieldEventMainLayer::updateCommentView() {
         ->setInnerText(lineTexts.at(lineIndex));
 }
 
+TapWaitSign* FieldEventMainLayer::getWaitSign() const {
+    return static_cast<TapWaitSign*>(getChildByTag(kWaitSignTag));
+}
+
+void FieldEventMainLayer::updateWaitSign() {
+    // A tap moves on from a line's second tick; while paused or running on, nothing waits.
+    const bool waiting = isPlaying && !isPaused && lineTicks > 0 && !isRunningOn();
+    TapWaitSign* sign = getWaitSign();
+    waiting ? sign->startWaiting() : sign->stopWaiting();
+}
+
 std::string FieldEventMainLayer::getShownText() const {
     const auto* comment = static_cast<const FieldEventCommentLayer*>(getChildByTag(kCommentTag));
     const auto* label =
@@ -130,6 +166,9 @@ void FieldEventMainLayer::checkEventSpriteAction() {
 void FieldEventMainLayer::finishEvent() {
     unschedule(kLineTimerKey);
     isPlaying = false;
+    isTouchDown = false;
+    heldTicks = 0;
+    getWaitSign()->stopWaiting();
     for (FieldEventSprite* sprite : sprites) {
         sprite->stopAllActions();
         removeChild(sprite);
@@ -151,6 +190,9 @@ void FieldEventMainLayer::registEventListener() {
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
         onTouchEnded(touch, event);
     };
+    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
+        onTouchCancelled(touch, event);
+    };
     engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
         listener, this);
 }
@@ -161,9 +203,21 @@ void FieldEventMainLayer::disappearAction() {
 }
 
 bool FieldEventMainLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    isTouchDown = true;
+    heldTicks = 0;
     return true;
 }
 
 void FieldEventMainLayer::onTouchEnded(engine::Touch*, engine::Event*) {
-    eventNext();
+    const bool ranOn = isRunningOn();
+    isTouchDown = false;
+    heldTicks = 0;
+    if (!ranOn) eventNext();
+    updateWaitSign();
+}
+
+void FieldEventMainLayer::onTouchCancelled(engine::Touch*, engine::Event*) {
+    isTouchDown = false;
+    heldTicks = 0;
+    updateWaitSign();
 }
