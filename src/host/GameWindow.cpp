@@ -263,6 +263,7 @@ void GameWindow::handleFinger(const SDL_TouchFingerEvent& finger) {
 
 void GameWindow::cancelTouches() {
     if (fingerDown_) sendTouch(engine::TouchPhase::Cancelled, engine::Vec2());
+    sendEnterKey(false);
     for (const auto& [sdlId, touchId] : fingers_) {
         engine::Director::getInstance().getEventDispatcher().handleTouch(
             engine::TouchPhase::Cancelled, touchId, engine::Vec2());
@@ -299,6 +300,19 @@ void GameWindow::handleKey(const SDL_KeyboardEvent& key) {
         (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK)) {
         sendBackKey();
     }
+    if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_SPACE) {
+        sendEnterKey(key.type == SDL_KEYDOWN);
+    }
+}
+
+void GameWindow::sendEnterKey(bool down) {
+    // Held keys repeat their presses: only a change of what is held is a new input.
+    if (enterKeyDown_ == down) return;
+    enterKeyDown_ = down;
+    if (observer_ != nullptr) observer_->onEnterKey(down);
+    engine::EventDispatcher& dispatcher = engine::Director::getInstance().getEventDispatcher();
+    down ? dispatcher.handleKeyDown(engine::KeyCode::Enter)
+         : dispatcher.handleKeyUp(engine::KeyCode::Enter);
 }
 
 void GameWindow::sendBackKey() {

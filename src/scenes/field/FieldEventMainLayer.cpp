@@ -8,6 +8,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
@@ -98,13 +99,13 @@ void FieldEventMainLayer::pauseEvent(bool paused) {
 
 void FieldEventMainLayer::actionCtrl(float) {
     if (isPaused) return;
-    if (isTouchDown) ++heldTicks;
+    if (isHeld()) ++heldTicks;
     checkAction();
     updateWaitSign();
 }
 
 bool FieldEventMainLayer::isRunningOn() const {
-    return isTouchDown && heldTicks >= kHoldTicks;
+    return isHeld() && heldTicks >= kHoldTicks;
 }
 
 bool FieldEventMainLayer::mayRunOn() const {
@@ -167,6 +168,7 @@ void FieldEventMainLayer::finishEvent() {
     unschedule(kLineTimerKey);
     isPlaying = false;
     isTouchDown = false;
+    isKeyDown = false;
     heldTicks = 0;
     getWaitSign()->stopWaiting();
     for (FieldEventSprite* sprite : sprites) {
@@ -193,8 +195,17 @@ void FieldEventMainLayer::registEventListener() {
     listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
         onTouchCancelled(touch, event);
     };
-    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        listener, this);
+    engine::EventDispatcher& dispatcher = engine::Director::getInstance().getEventDispatcher();
+    dispatcher.addEventListenerWithSceneGraphPriority(listener, this);
+
+    engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](engine::KeyCode code, engine::Event*) {
+        if (code == engine::KeyCode::Enter) pressBegan(isKeyDown);
+    };
+    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event*) {
+        if (code == engine::KeyCode::Enter) pressEnded(isKeyDown, true);
+    };
+    dispatcher.addEventListenerWithSceneGraphPriority(keys, this);
 }
 
 void FieldEventMainLayer::disappearAction() {
@@ -202,22 +213,30 @@ void FieldEventMainLayer::disappearAction() {
     engine::Director::getInstance().getEventDispatcher().removeEventListenersForTarget(this);
 }
 
-bool FieldEventMainLayer::onTouchBegan(engine::Touch*, engine::Event*) {
-    isTouchDown = true;
+void FieldEventMainLayer::pressBegan(bool& down) {
+    // A second press while one is held goes on with its hold.
+    if (!isHeld()) heldTicks = 0;
+    down = true;
+}
+
+void FieldEventMainLayer::pressEnded(bool& down, bool asTap) {
+    const bool ranOn = isRunningOn();
+    down = false;
+    if (isHeld()) return;
     heldTicks = 0;
+    if (asTap && !ranOn) eventNext();
+    updateWaitSign();
+}
+
+bool FieldEventMainLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    pressBegan(isTouchDown);
     return true;
 }
 
 void FieldEventMainLayer::onTouchEnded(engine::Touch*, engine::Event*) {
-    const bool ranOn = isRunningOn();
-    isTouchDown = false;
-    heldTicks = 0;
-    if (!ranOn) eventNext();
-    updateWaitSign();
+    pressEnded(isTouchDown, true);
 }
 
 void FieldEventMainLayer::onTouchCancelled(engine::Touch*, engine::Event*) {
-    isTouchDown = false;
-    heldTicks = 0;
-    updateWaitSign();
+    pressEnded(isTouchDown, false);
 }

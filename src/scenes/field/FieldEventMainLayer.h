@@ -16,10 +16,10 @@ class TapWaitSign;
 
 // Plays a story event over the field: a dimmed overlay, the actors, and a comment panel that
 // shows one script line after the other. A line stays for its duration (ticks of 0.1 s) plus
-// one tick; a tap cuts it short, and a sign in the panel's corner bobs while a tap would. A
-// touch held down runs the lines on quickly, each line still shown and every actor's action
-// still played out before the next line. While playing, every touch on the field is taken by
-// the player.
+// one tick; a tap (or the Enter key) cuts it short, and a sign in the panel's corner bobs
+// while a tap would. A touch or the Enter key held down runs the lines on quickly, each line
+// still shown and every actor's action still played out before the next line. While playing,
+// every touch on the field is taken by the player.
 class FieldEventMainLayer : public engine::Layer {
   public:
     static constexpr int kDimTag = 0;
@@ -58,7 +58,7 @@ class FieldEventMainLayer : public engine::Layer {
     int getLineTicks() const { return lineTicks; }
     int getLineCount() const { return static_cast<int>(lineTexts.size()); }
     bool isPlayingNow() const { return isPlaying; }
-    // A touch has been held long enough to run the lines on.
+    // A touch or the Enter key has been held long enough to run the lines on.
     bool isRunningOn() const;
     // The sign that a tap would take the player on.
     TapWaitSign* getWaitSign() const;
@@ -88,6 +88,11 @@ class FieldEventMainLayer : public engine::Layer {
     // ticks on show and no actor is still moving into place.
     bool mayRunOn() const;
     void updateWaitSign();
+    bool isHeld() const { return isTouchDown || isKeyDown; }
+    // A touch or the key going down (`down` is its flag) and coming up; an end `asTap` that
+    // ran nothing on cuts the line short, as a tap does.
+    void pressBegan(bool& down);
+    void pressEnded(bool& down, bool asTap);
 
     std::string eventId;
     // Not owned: children of the player.
@@ -99,7 +104,8 @@ class FieldEventMainLayer : public engine::Layer {
     bool isPlaying = false;
     bool isPaused = false;
     bool isTouchDown = false;
-    // Ticks of play the current touch has been held.
+    bool isKeyDown = false;
+    // Ticks of play the current touch or key has been held.
     int heldTicks = 0;
     FieldEventMainLayerDelegate* delegate = nullptr;
 };

@@ -1,5 +1,6 @@
-// A story read at the player's pace: tapped through line by line, or run on by a touch held
-// down, it shows the same lines, plays the same actor actions and leaves the same game.
+// A story read at the player's pace: tapped through line by line, or run on by a touch or the
+// Enter key held down, it shows the same lines, plays the same actor actions and leaves the same
+// game.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -107,7 +108,7 @@ FieldScene* atTheStoryOf(FieldTestWorld& world, const std::string& eventId) {
     return world.enterField(world.stage());
 }
 
-TEST(FieldStoryPace, AHeldTouchRunsTheStoryOnToTheSameEndAsTappingInFewerFrames) {
+TEST(FieldStoryPace, AHeldTouchOrKeyRunsTheStoryOnToTheSameEndAsTappingInFewerFrames) {
     // The opening story changes faces; ev04 slides two actors in and moves one at the same
     // line, which a held touch must let finish before it goes on.
     for (const char* eventId : {"ev01", "ev04"}) {
@@ -120,19 +121,36 @@ TEST(FieldStoryPace, AHeldTouchRunsTheStoryOnToTheSameEndAsTappingInFewerFrames)
                 if (frame % 30 == 29) world.runner.tap({320, 120});
             });
         }
-        Reading held;
-        {
-            FieldTestWorld world;
-            FieldScene* field = atTheStoryOf(world, eventId);
-            held = readStory(world, field, [&](int frame) {
-                if (frame == 0) world.runner.touch(engine::TouchPhase::Began, {320, 120});
-            });
-            world.runner.touch(engine::TouchPhase::Ended, {320, 120});
+        // Held down from the first line to the end: a touch, or the Enter key.
+        struct Hold {
+            const char* name;
+            void (*press)(engine::HeadlessRunner&, bool down);
+        };
+        const Hold holds[] = {
+            {"a held touch",
+             [](engine::HeadlessRunner& runner, bool down) {
+                 runner.touch(down ? engine::TouchPhase::Began : engine::TouchPhase::Ended,
+                              {320, 120});
+             }},
+            {"the held Enter key",
+             [](engine::HeadlessRunner& runner, bool down) { runner.holdEnterKey(down); }},
+        };
+        for (const Hold& hold : holds) {
+            const std::string name = std::string(eventId) + ", " + hold.name;
+            Reading held;
+            {
+                FieldTestWorld world;
+                FieldScene* field = atTheStoryOf(world, eventId);
+                held = readStory(world, field, [&](int frame) {
+                    if (frame == 0) hold.press(world.runner, true);
+                });
+                hold.press(world.runner, false);
+            }
+            EXPECT_EQ(held.lines, tapped.lines) << name;
+            EXPECT_GT(held.lines.size(), 9u) << name;
+            EXPECT_EQ(held.game, tapped.game) << name;
+            EXPECT_LT(held.frames, tapped.frames) << name;
         }
-        EXPECT_EQ(held.lines, tapped.lines) << eventId;
-        EXPECT_GT(held.lines.size(), 9u) << eventId;
-        EXPECT_EQ(held.game, tapped.game) << eventId;
-        EXPECT_LT(held.frames, tapped.frames) << eventId;
     }
 }
 

@@ -112,6 +112,27 @@ TEST_F(FieldViewsEventPlayer, LineStaysItsDurationPlusOneTickAndATapCutsItShort)
     EXPECT_EQ(world.player()->getLineIndex(), 2);
 }
 
+// At a computer the Enter key does what a finger does: pressed and let go it cuts the line
+// short; held, it runs the lines on, and letting go after that cuts nothing.
+TEST_F(FieldViewsEventPlayer, TheEnterKeyCutsALineShortAndHeldRunsTheLinesOn) {
+    ASSERT_TRUE(FieldEventStarter::showEvent(world.field(), "ev01", 0));
+    framesUntilFirstLine();
+    world.advance(0.2);
+    world.runner->holdEnterKey(true);
+    world.runner->holdEnterKey(false);
+    EXPECT_NEAR(framesUntilNextLine(), 6, 1);
+    ASSERT_EQ(world.player()->getLineIndex(), 1);
+
+    world.runner->holdEnterKey(true);
+    world.advance(2);
+    EXPECT_TRUE(world.player()->isRunningOn());
+    EXPECT_GE(world.player()->getLineIndex(), 5);
+    world.runner->holdEnterKey(false);
+    const int line = world.player()->getLineIndex();
+    world.advance(0.15);
+    EXPECT_EQ(world.player()->getLineIndex(), line) << "the end of a hold is no tap";
+}
+
 TEST_F(FieldViewsEventPlayer, PausedLineNeverAdvancesUntilReleased) {
     ASSERT_TRUE(FieldEventStarter::showEvent(world.field(), "ev01", 0));
     framesUntilFirstLine();
