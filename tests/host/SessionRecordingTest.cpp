@@ -70,6 +70,23 @@ void writeReplay(const std::string& recording, const std::string& tail, const st
     std::ofstream(out) << text.substr(0, text.size() - quit.size()) << tail;
 }
 
+// `script` played headless from a new player of the area (seed 7, the fixed start) into
+// `dataDir`, the session recorded into `recording`.
+int recordRun(const std::string& script, const std::string& dataDir, const std::string& recording,
+              std::string& output) {
+    return runProgram("--script " + script + " --area " + kArea + " --seed 7 --start-time " +
+                          std::to_string(kStartTime) + " --data-dir " + dataDir + " --record " +
+                          recording,
+                      output);
+}
+
+// `replay` played with the options `recording` was made with, into `dataDir`.
+int replayRun(const std::string& replay, const std::string& recording, const std::string& dataDir,
+              std::string& output) {
+    return runProgram("--script " + replay + recordedOptions(recording) + " --data-dir " + dataDir,
+                      output);
+}
+
 int countLines(const std::string& text, const std::string& start) {
     std::istringstream lines(text);
     std::string line;
@@ -166,12 +183,7 @@ TEST(SessionRecording, AHeadlessSessionReplaysToTheSameSaveAndTheSameFrame) {
                           << "\n";
     const std::string recording = dir.file("recording.txt");
     std::string output;
-    ASSERT_EQ(runProgram("--script " + script + " --area " + kArea + " --seed 7 --start-time " +
-                             std::to_string(kStartTime) + " --data-dir " + dir.file("a") +
-                             " --record " + recording,
-                         output),
-              0)
-        << output;
+    ASSERT_EQ(recordRun(script, dir.file("a"), recording, output), 0) << output;
 
     const std::string text = readFile(recording);
     EXPECT_GT(countLines(text, "touch moved "), 20) << "the flicks are recorded as moves";
@@ -180,11 +192,7 @@ TEST(SessionRecording, AHeadlessSessionReplaysToTheSameSaveAndTheSameFrame) {
     const std::string replay = dir.file("replay.txt");
     writeReplay(recording, "screenshot " + dir.file("b.png") + "\nquit\n", replay);
     output.clear();
-    ASSERT_EQ(runProgram("--script " + replay + recordedOptions(recording) + " --data-dir " +
-                             dir.file("b"),
-                         output),
-              0)
-        << output;
+    ASSERT_EQ(replayRun(replay, recording, dir.file("b"), output), 0) << output;
 
     const std::string saved = readFile(dir.file("a") + "/settings.json");
     ASSERT_FALSE(saved.empty());
@@ -206,12 +214,7 @@ TEST(SessionRecording, TheHeldEnterKeyThroughTheOpeningStoryReplaysToTheSameSave
                           << "key enter down\nwait 8\nkey enter up\nwait 1\nbackground\n";
     const std::string recording = dir.file("recording.txt");
     std::string output;
-    ASSERT_EQ(runProgram("--script " + script + " --area " + kArea + " --seed 7 --start-time " +
-                             std::to_string(kStartTime) + " --data-dir " + dir.file("a") +
-                             " --record " + recording,
-                         output),
-              0)
-        << output;
+    ASSERT_EQ(recordRun(script, dir.file("a"), recording, output), 0) << output;
     const std::string text = readFile(recording);
     EXPECT_EQ(countLines(text, "key enter down"), 1);
     EXPECT_EQ(countLines(text, "key enter up"), 1);
@@ -220,11 +223,7 @@ TEST(SessionRecording, TheHeldEnterKeyThroughTheOpeningStoryReplaysToTheSameSave
     const std::string replay = dir.file("replay.txt");
     writeReplay(recording, "quit\n", replay);
     output.clear();
-    ASSERT_EQ(runProgram("--script " + replay + recordedOptions(recording) + " --data-dir " +
-                             dir.file("b"),
-                         output),
-              0)
-        << output;
+    ASSERT_EQ(replayRun(replay, recording, dir.file("b"), output), 0) << output;
     ASSERT_FALSE(saved.empty());
     EXPECT_TRUE(readFile(dir.file("b") + "/settings.json") == saved)
         << "the replay's save differs:\n"
@@ -251,11 +250,7 @@ TEST(SessionRecording, AWheelTurnOverAListReplaysToTheSameFrame) {
     const std::string replay = dir.file("replay.txt");
     writeReplay(recording, "screenshot " + dir.file("b.png") + "\nquit\n", replay);
     output.clear();
-    ASSERT_EQ(runProgram("--script " + replay + recordedOptions(recording) + " --data-dir " +
-                             dir.file("b"),
-                         output),
-              0)
-        << output;
+    ASSERT_EQ(replayRun(replay, recording, dir.file("b"), output), 0) << output;
     const std::string frame = readFile(dir.file("a.png"));
     ASSERT_FALSE(frame.empty());
     EXPECT_TRUE(readFile(dir.file("b.png")) == frame) << "the final frames differ";
