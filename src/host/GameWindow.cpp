@@ -261,7 +261,7 @@ void GameWindow::handleFinger(const SDL_TouchFingerEvent& finger) {
     engine::Director::getInstance().getEventDispatcher().handleTouch(phase, touchId, point);
 }
 
-void GameWindow::cancelTouches() {
+void GameWindow::cancelHeldInput() {
     if (fingerDown_) sendTouch(engine::TouchPhase::Cancelled, engine::Vec2());
     sendEnterKey(false);
     for (const auto& [sdlId, touchId] : fingers_) {
@@ -324,7 +324,7 @@ void GameWindow::enterBackground(engine::Application& app) {
     if (inBackground_) return;
     inBackground_ = true;
     backgroundSince_ = std::chrono::steady_clock::now();
-    cancelTouches();
+    cancelHeldInput();
     if (observer_ != nullptr) observer_->onBackground();
     app.applicationDidEnterBackground();
 }

@@ -135,8 +135,8 @@ class GameWindow {
     void paint(const std::function<void()>& beforeScene);
     // A frame the game runs without drawing it.
     void stepFrameUnseen(double dt);
-    // Every finger still down ends as cancelled.
-    void cancelTouches();
+    // Every finger still down ends as cancelled, and a held Enter key is let go.
+    void cancelHeldInput();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer_;
