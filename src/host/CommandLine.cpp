@@ -199,6 +199,8 @@ the origin at the bottom left; frames are 1/60 s of the run's own clock:
                                  one phase of a touch (as recordings hold them)
   drag X1 Y1 X2 Y2 [SECONDS]     touch down, move, touch up (default 0.2 s)
   key back                       press the device back key
+  key enter down|up              hold down / let go the key that goes on (a
+                                 story's lines: Return or the space bar)
   clock +SECONDS                 move the wall clock only (time spent away;
                                  -SECONDS sets it back)
   background, foreground         the app leaves for / returns from the background
