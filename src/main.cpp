@@ -13,6 +13,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/SdlRenderer.h"
+#include "host/AssetsLocation.h"
 #include "host/CameraBackdrop.h"
 #include "host/CommandLine.h"
 #include "host/DemoGallery.h"
@@ -41,13 +42,25 @@ std::string executableDirectory(const char* argv0) {
     return self.parent_path().string();
 }
 
-std::string assetsDirectory(const LaunchOptions& options, const std::string& programDirectory) {
-    return options.assetsDir.empty() ? programDirectory + "/assets" : options.assetsDir;
+// The asset folder --assets names, else the one found beside the program; false with the
+// folders looked at on standard error when there is none, since the game cannot start without.
+bool findAssets(LaunchOptions& options, const std::string& programDirectory,
+                const std::string& program) {
+    if (!options.assetsDir.empty()) return true;
+    options.assetsDir = AssetsLocation::find(programDirectory, MOFUTA_INSTALLED_ASSETS);
+    if (!options.assetsDir.empty()) return true;
+    std::cerr << program << ": cannot find the game's assets; looked in";
+    for (const std::string& folder :
+         AssetsLocation::candidates(programDirectory, MOFUTA_INSTALLED_ASSETS)) {
+        std::cerr << " " << folder;
+    }
+    std::cerr << " (--assets DIR names them)\n";
+    return false;
 }
 
-void applyToServices(const LaunchOptions& options, const std::string& programDirectory) {
+void applyToServices(const LaunchOptions& options) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setResourceRoot(assetsDirectory(options, programDirectory));
+    files.setResourceRoot(options.assetsDir);
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
     if (options.seed) engine::RandomSource::getInstance().seed(*options.seed);
 }
@@ -244,6 +257,7 @@ int main(int argc, char** argv) {
     }
     LaunchOptions options = commandLine.options();
     const std::string programDirectory = executableDirectory(argc > 0 ? argv[0] : "mofuta");
+    if (!findAssets(options, programDirectory, program)) return 1;
     // The demo never touches the player's save: it plays from a folder of its own.
     std::unique_ptr<TemporaryFolder> demoData;
     if (options.demo) {
@@ -252,12 +266,11 @@ int main(int argc, char** argv) {
             std::cerr << program << ": cannot make a data folder for the demo\n";
             return 1;
         }
-        options = DemoRoad::optionsFor(options, assetsDirectory(options, programDirectory),
-                                       demoData->path());
+        options = DemoRoad::optionsFor(options, options.assetsDir, demoData->path());
     }
     if (!options.recordPath.empty()) SessionRecorder::fixChanceAndTime(options);
     LaunchOptions::setCurrent(options);
-    applyToServices(options, programDirectory);
+    applyToServices(options);
     HostSettings hostSettings(engine::FileUtils::getInstance().getWritablePathUnmade());
     if (!hostSettings.setAsidePath().empty()) {
         std::cerr << program << ": the window settings could not be read; kept them as "

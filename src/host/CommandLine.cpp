@@ -168,7 +168,8 @@ Options:
   --data-dir DIR        the writable directory (save data, downloaded pictures)
   --screenshots DIR     where a script's relative screenshot paths are written
                         (default: the writable directory)
-  --assets DIR          the asset folder (default: `assets` beside the program)
+  --assets DIR          the asset folder (default: `assets` beside the program,
+                        else where the install put them)
   --lang ja|en          the device language (default: the one chosen in the window's
                         settings, else from LC_ALL, LC_MESSAGES, LANG)
   --screen WxH          the physical screen size in pixels (default 640x1136)
@@ -201,6 +202,8 @@ the origin at the bottom left; frames are 1/60 s of the run's own clock:
                                  one phase of a touch (as recordings hold them)
   drag X1 Y1 X2 Y2 [SECONDS]     touch down, move, touch up (default 0.2 s)
   key back                       press the device back key
+  key enter down|up              hold down / let go the key that goes on (a
+                                 story's lines: Return or the space bar)
   clock +SECONDS                 move the wall clock only (time spent away;
                                  -SECONDS sets it back)
   background, foreground         the app leaves for / returns from the background

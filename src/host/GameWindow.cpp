@@ -291,7 +291,7 @@ void GameWindow::handleFinger(const SDL_TouchFingerEvent& finger) {
     engine::Director::getInstance().getEventDispatcher().handleTouch(phase, touchId, point);
 }
 
-void GameWindow::cancelTouches() {
+void GameWindow::cancelHeldInput() {
     if (pointerTaken_) {
         for (auto& callback : pointerCallbacks_) {
             callback(engine::TouchPhase::Cancelled, engine::Vec2());
@@ -299,6 +299,7 @@ void GameWindow::cancelTouches() {
         pointerTaken_ = false;
     }
     if (fingerDown_) sendTouch(engine::TouchPhase::Cancelled, engine::Vec2());
+    sendEnterKey(false);
     for (const auto& [sdlId, touchId] : fingers_) {
         engine::Director::getInstance().getEventDispatcher().handleTouch(
             engine::TouchPhase::Cancelled, touchId, engine::Vec2());
@@ -335,6 +336,19 @@ void GameWindow::handleKey(const SDL_KeyboardEvent& key) {
         (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK)) {
         sendBackKey();
     }
+    if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_SPACE) {
+        sendEnterKey(key.type == SDL_KEYDOWN);
+    }
+}
+
+void GameWindow::sendEnterKey(bool down) {
+    // Held keys repeat their presses: only a change of what is held is a new input.
+    if (enterKeyDown_ == down) return;
+    enterKeyDown_ = down;
+    if (observer_ != nullptr) observer_->onEnterKey(down);
+    engine::EventDispatcher& dispatcher = engine::Director::getInstance().getEventDispatcher();
+    down ? dispatcher.handleKeyDown(engine::KeyCode::Enter)
+         : dispatcher.handleKeyUp(engine::KeyCode::Enter);
 }
 
 void GameWindow::sendBackKey() {
@@ -346,7 +360,7 @@ void GameWindow::enterBackground(engine::Application& app) {
     if (inBackground_) return;
     inBackground_ = true;
     backgroundSince_ = std::chrono::steady_clock::now();
-    cancelTouches();
+    cancelHeldInput();
     if (observer_ != nullptr) observer_->onBackground();
     app.applicationDidEnterBackground();
 }

@@ -73,6 +73,9 @@ class GameWindow {
     // that it is recorded with them: one phase of the one finger, the back key and the wheel.
     void sendTouch(engine::TouchPhase phase, const engine::Vec2& point);
     void sendBackKey();
+    // The key that goes on (Return, Enter or the space bar) going down or coming up; a change
+    // of what is held only.
+    void sendEnterKey(bool down);
     // The wheel turned `notches` (positive: away from the user) over `point`.
     void sendScroll(const engine::Vec2& point, float notches);
     // A finger is down (the mouse button held, or a touch sent and not yet ended).
@@ -144,8 +147,8 @@ class GameWindow {
     void paint(const std::function<void()>& beforeScene);
     // A frame the game runs without drawing it.
     void stepFrameUnseen(double dt);
-    // Every finger still down ends as cancelled.
-    void cancelTouches();
+    // Every finger still down ends as cancelled, and a held Enter key is let go.
+    void cancelHeldInput();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer_;
@@ -160,6 +163,7 @@ class GameWindow {
     std::vector<EventCallback> eventCallbacks_;
     std::string renderingNote_;
     bool fingerDown_ = false;
+    bool enterKeyDown_ = false;
     // The fingers of a touch screen that are down, by SDL's id, with the game's touch id.
     std::map<SDL_FingerID, int> fingers_;
     bool inBackground_ = false;
