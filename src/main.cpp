@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "bridges/HostActivity.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/RandomSource.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/nodes/ScreenCapture.h"
@@ -22,10 +23,13 @@
 #include "host/DesktopWindow.h"
 #include "host/GameControllerInput.h"
 #include "host/HostScriptCommands.h"
+#include "host/HostSettings.h"
 #include "host/LinkBelowFolder.h"
 #include "host/MilestoneCommand.h"
 #include "host/ScriptRunner.h"
 #include "host/SessionRecorder.h"
+#include "host/SettingsPanel.h"
+#include "host/SettingsPanelControls.h"
 #include "host/TemporaryFolder.h"
 #include "host/WindowScriptTarget.h"
 
@@ -97,7 +101,12 @@ std::unique_ptr<SessionRecorder> openRecorder(const LaunchOptions& options, bool
     return nullptr;
 }
 
-int runHeadless(const LaunchOptions& options) {
+void applySound(const HostSettings& settings) {
+    engine::AudioEngine::getInstance().setPlayerLevels(settings.musicLevel(),
+                                                       settings.effectsLevel());
+}
+
+int runHeadless(const LaunchOptions& options, HostSettings& hostSettings) {
     engine::HeadlessRunner::Settings settings;
     settings.frameSize = {static_cast<float>(options.screenWidth),
                           static_cast<float>(options.screenHeight)};
@@ -109,8 +118,17 @@ int runHeadless(const LaunchOptions& options) {
     HostActivity::setCurrent(&host);
     engine::HeadlessRunner runner(settings);
 
+    // The settings work as a window's, from a script's lines; the town is asked for only
+    // after `town-prompt` (a run without --area otherwise answers with the remembered town, or
+    // the location error as a phone that cannot say).
+    SettingsPanel panel(hostSettings, options.lang, /*showGear=*/false);
+    applySound(hostSettings);
+    panel.setChangeListener([&hostSettings] { applySound(hostSettings); });
+    panel.serveTownsFor(host, /*ask=*/false);
+
     ScriptRunner script(runner);
     HostScriptCommands::registerWith(script, host);
+    HostScriptCommands::registerSettingsWith(script, host, panel);
     std::unique_ptr<DemoGallery> gallery;
     if (!options.demoGalleryDir.empty()) {
         gallery = std::make_unique<DemoGallery>(options.demoGalleryDir);
@@ -176,7 +194,10 @@ int playDemoInWindow(DesktopWindow& window, GameApp& app, DesktopHost& host,
     return status;
 }
 
-int runWindowed(const LaunchOptions& options) {
+int runWindowed(LaunchOptions options, HostSettings& hostSettings) {
+    // A recording replays with the town it was played in; it cannot replay a question.
+    const bool recording = !options.recordPath.empty();
+    if (recording && !options.area) options.area = hostSettings.town();
     DesktopWindow window;
     std::string error;
     if (!window.open(
@@ -189,6 +210,7 @@ int runWindowed(const LaunchOptions& options) {
     if (!window.getRenderingNote().empty()) {
         std::cerr << "mofuta: " << window.getRenderingNote() << "\n";
     }
+    window.setFullScreen(hostSettings.isFullScreen());
     GameApp app;
     app.setCurrentLanguageCode(options.lang);
     DesktopHost host({options.area, /*launchBrowser=*/true, /*desktopControls=*/true}, std::cout);
@@ -206,6 +228,14 @@ int runWindowed(const LaunchOptions& options) {
         window.setObserver(recorder.get());
         window.useFrameClock(static_cast<double>(*options.startTime));
     }
+    SettingsPanel panel(hostSettings, options.lang, /*showGear=*/true);
+    applySound(hostSettings);
+    panel.setChangeListener([&hostSettings, &window] {
+        applySound(hostSettings);
+        window.setFullScreen(hostSettings.isFullScreen());
+    });
+    panel.serveTownsFor(host, /*ask=*/!recording);
+    SettingsPanelControls::attach(window, panel);
     DesktopControls::attach(window, host, recorder.get());
     GameControllerInput controller(window, host, recorder.get());
     return window.run(app);
@@ -241,6 +271,16 @@ int main(int argc, char** argv) {
     if (!options.recordPath.empty()) SessionRecorder::fixChanceAndTime(options);
     LaunchOptions::setCurrent(options);
     applyToServices(options);
-    if (options.headless) return runHeadless(options);
-    return runWindowed(options);
+    HostSettings hostSettings(engine::FileUtils::getInstance().getWritablePathUnmade());
+    if (!hostSettings.setAsidePath().empty()) {
+        std::cerr << program << ": the window settings could not be read; kept them as "
+                  << hostSettings.setAsidePath() << " and started from the defaults\n";
+    }
+    // The language the player chose in the settings, unless --lang says otherwise.
+    if (!options.languageGiven && !options.demo && hostSettings.language()) {
+        options.lang = *hostSettings.language();
+        LaunchOptions::setCurrent(options);
+    }
+    if (options.headless) return runHeadless(options, hostSettings);
+    return runWindowed(options, hostSettings);
 }

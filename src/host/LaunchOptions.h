@@ -19,6 +19,8 @@ struct LaunchOptions {
     std::string assetsDir;
     // The device language: "ja" or "en" (empty for --demo without --lang: the road's own).
     std::string lang = "en";
+    // --lang was given: it wins over the language the player chose in the settings.
+    bool languageGiven = false;
     int screenWidth = 640;
     int screenHeight = 1136;
     std::optional<uint64_t> seed;
