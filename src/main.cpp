@@ -7,6 +7,7 @@
 
 #include "app/GameApp.h"
 #include "bridges/HostActivity.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/Scene.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/SdlRenderer.h"
+#include "host/AssetsLocation.h"
 #include "host/CameraBackdrop.h"
 #include "host/CommandLine.h"
 #include "host/DemoGallery.h"
@@ -25,10 +27,13 @@
 #include "host/DesktopWindow.h"
 #include "host/GameControllerInput.h"
 #include "host/HostScriptCommands.h"
+#include "host/HostSettings.h"
 #include "host/LinkBelowFolder.h"
 #include "host/MilestoneCommand.h"
 #include "host/ScriptRunner.h"
 #include "host/SessionRecorder.h"
+#include "host/SettingsPanel.h"
+#include "host/SettingsPanelControls.h"
 #include "host/TemporaryFolder.h"
 #include "host/WindowScriptTarget.h"
 
@@ -41,13 +46,25 @@ std::string executableDirectory(const char* argv0) {
     return self.parent_path().string();
 }
 
-std::string assetsDirectory(const LaunchOptions& options, const std::string& programDirectory) {
-    return options.assetsDir.empty() ? programDirectory + "/assets" : options.assetsDir;
+// The asset folder --assets names, else the one found beside the program; false with the
+// folders looked at on standard error when there is none, since the game cannot start without.
+bool findAssets(LaunchOptions& options, const std::string& programDirectory,
+                const std::string& program) {
+    if (!options.assetsDir.empty()) return true;
+    options.assetsDir = AssetsLocation::find(programDirectory, MOFUTA_INSTALLED_ASSETS);
+    if (!options.assetsDir.empty()) return true;
+    std::cerr << program << ": cannot find the game's assets; looked in";
+    for (const std::string& folder :
+         AssetsLocation::candidates(programDirectory, MOFUTA_INSTALLED_ASSETS)) {
+        std::cerr << " " << folder;
+    }
+    std::cerr << " (--assets DIR names them)\n";
+    return false;
 }
 
-void applyToServices(const LaunchOptions& options, const std::string& programDirectory) {
+void applyToServices(const LaunchOptions& options) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setResourceRoot(assetsDirectory(options, programDirectory));
+    files.setResourceRoot(options.assetsDir);
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
     if (options.seed) engine::RandomSource::getInstance().seed(*options.seed);
 }
@@ -103,7 +120,12 @@ std::unique_ptr<SessionRecorder> openRecorder(const LaunchOptions& options, bool
     return nullptr;
 }
 
-int runHeadless(const LaunchOptions& options) {
+void applySound(const HostSettings& settings) {
+    engine::AudioEngine::getInstance().setPlayerLevels(settings.musicLevel(),
+                                                       settings.effectsLevel());
+}
+
+int runHeadless(const LaunchOptions& options, HostSettings& hostSettings) {
     engine::HeadlessRunner::Settings settings;
     settings.frameSize = {static_cast<float>(options.screenWidth),
                           static_cast<float>(options.screenHeight)};
@@ -115,8 +137,17 @@ int runHeadless(const LaunchOptions& options) {
     HostActivity::setCurrent(&host);
     engine::HeadlessRunner runner(settings);
 
+    // The settings work as a window's, from a script's lines; the town is asked for only
+    // after `town-prompt` (a run without --area otherwise answers with the remembered town, or
+    // the location error as a phone that cannot say).
+    SettingsPanel panel(hostSettings, options.lang, /*showGear=*/false);
+    applySound(hostSettings);
+    panel.setChangeListener([&hostSettings] { applySound(hostSettings); });
+    panel.serveTownsFor(host, /*ask=*/false);
+
     ScriptRunner script(runner);
     HostScriptCommands::registerWith(script, host);
+    HostScriptCommands::registerSettingsWith(script, host, panel);
     std::unique_ptr<DemoGallery> gallery;
     if (!options.demoGalleryDir.empty()) {
         gallery = std::make_unique<DemoGallery>(options.demoGalleryDir);
@@ -185,7 +216,10 @@ int playDemoInWindow(DesktopWindow& window, GameApp& app, DesktopHost& host,
     return status;
 }
 
-int runWindowed(const LaunchOptions& options) {
+int runWindowed(LaunchOptions options, HostSettings& hostSettings) {
+    // A recording replays with the town it was played in; it cannot replay a question.
+    const bool recording = !options.recordPath.empty();
+    if (recording && !options.area) options.area = hostSettings.town();
     DesktopWindow window;
     std::string error;
     if (!window.open(
@@ -198,6 +232,7 @@ int runWindowed(const LaunchOptions& options) {
     if (!window.getRenderingNote().empty()) {
         std::cerr << "mofuta: " << window.getRenderingNote() << "\n";
     }
+    window.setFullScreen(hostSettings.isFullScreen());
     GameApp app;
     app.setCurrentLanguageCode(options.lang);
     DesktopHost host({options.area, /*launchBrowser=*/true, /*desktopControls=*/true}, std::cout);
@@ -215,6 +250,14 @@ int runWindowed(const LaunchOptions& options) {
         window.setObserver(recorder.get());
         window.useFrameClock(static_cast<double>(*options.startTime));
     }
+    SettingsPanel panel(hostSettings, options.lang, /*showGear=*/true);
+    applySound(hostSettings);
+    panel.setChangeListener([&hostSettings, &window] {
+        applySound(hostSettings);
+        window.setFullScreen(hostSettings.isFullScreen());
+    });
+    panel.serveTownsFor(host, /*ask=*/!recording);
+    SettingsPanelControls::attach(window, panel);
     DesktopControls::attach(window, host, recorder.get());
     GameControllerInput controller(window, host, recorder.get());
     return window.run(app);
@@ -236,6 +279,7 @@ int main(int argc, char** argv) {
     }
     LaunchOptions options = commandLine.options();
     const std::string programDirectory = executableDirectory(argc > 0 ? argv[0] : "mofuta");
+    if (!findAssets(options, programDirectory, program)) return 1;
     // The demo never touches the player's save: it plays from a folder of its own.
     std::unique_ptr<TemporaryFolder> demoData;
     if (options.demo) {
@@ -244,12 +288,21 @@ int main(int argc, char** argv) {
             std::cerr << program << ": cannot make a data folder for the demo\n";
             return 1;
         }
-        options = DemoRoad::optionsFor(options, assetsDirectory(options, programDirectory),
-                                       demoData->path());
+        options = DemoRoad::optionsFor(options, options.assetsDir, demoData->path());
     }
     if (!options.recordPath.empty()) SessionRecorder::fixChanceAndTime(options);
     LaunchOptions::setCurrent(options);
-    applyToServices(options, programDirectory);
-    if (options.headless) return runHeadless(options);
-    return runWindowed(options);
+    applyToServices(options);
+    HostSettings hostSettings(engine::FileUtils::getInstance().getWritablePathUnmade());
+    if (!hostSettings.setAsidePath().empty()) {
+        std::cerr << program << ": the window settings could not be read; kept them as "
+                  << hostSettings.setAsidePath() << " and started from the defaults\n";
+    }
+    // The language the player chose in the settings, unless --lang says otherwise.
+    if (!options.languageGiven && !options.demo && hostSettings.language()) {
+        options.lang = *hostSettings.language();
+        LaunchOptions::setCurrent(options);
+    }
+    if (options.headless) return runHeadless(options, hostSettings);
+    return runWindowed(options, hostSettings);
 }

@@ -10,4 +10,4 @@ port="${MOFUTA_SERVER_PORT:-8765}"
 "$build/tools/gameserver/gameserver" --port "$port" >"$build/gameserver.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
-"$build/mofuta" --area "渋谷区" --server "http://127.0.0.1:$port/" "$@"
+"$build/mofuta" --server "http://127.0.0.1:$port/" "$@"

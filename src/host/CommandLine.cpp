@@ -129,6 +129,7 @@ void CommandLine::readOption(const std::vector<std::string>& arguments, size_t& 
     } else if (option == "--lang") {
         if (value != "ja" && value != "en") fail("--lang takes ja or en, not " + value);
         options_.lang = value;
+        options_.languageGiven = true;
     } else if (option == "--screen") {
         if (!parseScreenSize(value, options_.screenWidth, options_.screenHeight)) {
             fail("--screen takes WIDTHxHEIGHT in pixels, not " + value);
@@ -167,11 +168,14 @@ Options:
   --data-dir DIR        the writable directory (save data, downloaded pictures)
   --screenshots DIR     where a script's relative screenshot paths are written
                         (default: the writable directory)
-  --assets DIR          the asset folder (default: `assets` beside the program)
-  --lang ja|en          the device language (default: from LC_ALL, LC_MESSAGES, LANG)
+  --assets DIR          the asset folder (default: `assets` beside the program,
+                        else where the install put them)
+  --lang ja|en          the device language (default: the one chosen in the window's
+                        settings, else from LC_ALL, LC_MESSAGES, LANG)
   --screen WxH          the physical screen size in pixels (default 640x1136)
   --seed N              seed the game's chance so that a run repeats exactly
-  --area NAME           the area the device location reports
+  --area NAME           the area the device location reports (without it: the town
+                        the player told, asked in a window at the first start)
   --server URL          the game server's base URL (without it: offline,
                         unless the build names a server)
   --start-time EPOCH    where a headless run's clock starts (default: now)
@@ -198,6 +202,8 @@ the origin at the bottom left; frames are 1/60 s of the run's own clock:
                                  one phase of a touch (as recordings hold them)
   drag X1 Y1 X2 Y2 [SECONDS]     touch down, move, touch up (default 0.2 s)
   key back                       press the device back key
+  key enter down|up              hold down / let go the key that goes on (a
+                                 story's lines: Return or the space bar)
   clock +SECONDS                 move the wall clock only (time spent away;
                                  -SECONDS sets it back)
   background, foreground         the app leaves for / returns from the background
@@ -219,6 +225,15 @@ What the host reports, each as the phone's host would:
   tweet-success, line-success, fb-success
                                  a post went through
   banner-tap, interstitial-tap   a tap on an AdMob ad
+The window's settings, as its keys work them:
+  settings                       open or close the settings panel (F10)
+  settings-key up|down|left|right|enter|erase|close
+                                 a key while the panel is open
+  type TEXT                      text typed into the town field
+  compose TEXT                   the input method's text in composition
+  town-prompt                    from now on, ask for the town as a window does
+                                 (a run without --area otherwise answers with the
+                                 town told before, or the location error)
 
 Exit status: 0 the script ran to its end (or quit, or the game ended itself);
 1 the game failed to launch; 2 a bad option, a missing script file, an unknown

@@ -133,10 +133,31 @@ std::string DesktopHost::uniqueKey(const std::string& kind) {
 
 // --- location ---
 
+void DesktopHost::setTownService(std::function<std::optional<std::string>()> rememberedTown,
+                                 TownAsker ask) {
+    rememberedTown_ = std::move(rememberedTown);
+    askTown_ = std::move(ask);
+}
+
 bool DesktopHost::getCurrentLocation() {
-    after(kLocationAnswerSeconds, uniqueKey("location"), [this] {
-        if (settings_.area) {
-            host_native::getCurrentLocationResult(*settings_.area);
+    std::optional<std::string> area = settings_.area;
+    if (!area && rememberedTown_) area = rememberedTown_();
+    if (!area && askTown_) {
+        // The answer goes out as soon as the player has said (or would not say).
+        askTown_([this](const std::optional<std::string>& town) {
+            after(0, uniqueKey("location"), [town] {
+                if (town) {
+                    host_native::getCurrentLocationResult(*town);
+                } else {
+                    host_native::getCurrentLocationResultError(kLocationUnavailable);
+                }
+            });
+        });
+        return true;
+    }
+    after(kLocationAnswerSeconds, uniqueKey("location"), [area] {
+        if (area) {
+            host_native::getCurrentLocationResult(*area);
         } else {
             host_native::getCurrentLocationResultError(kLocationUnavailable);
         }

@@ -16,8 +16,9 @@ class Node;
 // would, and calls back through the native methods on the main thread, inside the frame loop
 // (its delays run on the frame clock, so headless runs stay deterministic).
 //
-// - location: the configured area name shortly after each request, or the location error when
-//   no area is configured;
+// - location: the configured area name shortly after each request; without one, the town the
+//   player told (their town service, when it has one: asked on the first request), else the
+//   location error;
 // - gyro: while started, the current values every frame; the heading (third value, radians)
 //   turns with the arrow keys and the mouse wheel;
 // - maio video: always available; a video covers the running scene for a few seconds, then
@@ -49,6 +50,10 @@ class DesktopHost : public HostActivity {
         bool desktopControls = false;
     };
 
+    // Asks the player which town they are in; `answer` is told once they said it (or nothing
+    // when they would not).
+    using TownAnswer = std::function<void(const std::optional<std::string>& town)>;
+    using TownAsker = std::function<void(TownAnswer answer)>;
     // Opens one web address.
     using BrowserOpener = std::function<void(const std::string& url)>;
 
@@ -102,6 +107,10 @@ class DesktopHost : public HostActivity {
     // Where posts are written, with a trailing slash; created on demand.
     static std::string outboxPath();
     void setBrowserOpener(BrowserOpener opener) { openBrowser_ = std::move(opener); }
+    // Where a location request without a configured area finds its answer: the town the
+    // player told before (`rememberedTown` answers nothing while there is none), else the
+    // player is asked (an empty `ask`: nobody to ask, the location error answers).
+    void setTownService(std::function<std::optional<std::string>()> rememberedTown, TownAsker ask);
 
   protected:
     // An area was configured: every location request is answered with it.
@@ -128,6 +137,8 @@ class DesktopHost : public HostActivity {
     // The target of this host's timers in the director's scheduler; not part of any scene.
     engine::Node* timer_;
     BrowserOpener openBrowser_;
+    std::function<std::optional<std::string>()> rememberedTown_;
+    TownAsker askTown_;
 
     float gyro_[3] = {0, 0, 0};
     bool gyroStarted_ = false;

@@ -1,5 +1,7 @@
 #include "host/GameWindow.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Application.h"
@@ -223,14 +225,42 @@ engine::Vec2 GameWindow::designPointOfWindow(int x, int y) const {
 }
 
 void GameWindow::handleMouse(const SDL_Event& event) {
+    const bool held = fingerDown_ || pointerTaken_;
+    engine::TouchPhase phase;
+    engine::Vec2 point;
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-        sendTouch(engine::TouchPhase::Began, designPointOfWindow(event.button.x, event.button.y));
-    } else if (event.type == SDL_MOUSEMOTION && fingerDown_) {
-        sendTouch(engine::TouchPhase::Moved, designPointOfWindow(event.motion.x, event.motion.y));
-    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT &&
-               fingerDown_) {
-        sendTouch(engine::TouchPhase::Ended, designPointOfWindow(event.button.x, event.button.y));
+        phase = engine::TouchPhase::Began;
+        point = designPointOfWindow(event.button.x, event.button.y);
+    } else if (event.type == SDL_MOUSEMOTION && held) {
+        phase = engine::TouchPhase::Moved;
+        point = designPointOfWindow(event.motion.x, event.motion.y);
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && held) {
+        phase = engine::TouchPhase::Ended;
+        point = designPointOfWindow(event.button.x, event.button.y);
+    } else {
+        return;
     }
+    if (phase == engine::TouchPhase::Began) {
+        pointerTaken_ = std::any_of(pointerCallbacks_.begin(), pointerCallbacks_.end(),
+                                    [&point](const PointerCallback& callback) {
+                                        return callback(engine::TouchPhase::Began, point);
+                                    });
+        if (pointerTaken_) return;
+    } else if (pointerTaken_) {
+        for (auto& callback : pointerCallbacks_) callback(phase, point);
+        if (phase == engine::TouchPhase::Ended) pointerTaken_ = false;
+        return;
+    }
+    sendTouch(phase, point);
+}
+
+void GameWindow::setFullScreen(bool fullScreen) {
+    if (isFullScreen() == fullScreen) return;
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool GameWindow::isFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void GameWindow::handleFinger(const SDL_TouchFingerEvent& finger) {
@@ -261,8 +291,15 @@ void GameWindow::handleFinger(const SDL_TouchFingerEvent& finger) {
     engine::Director::getInstance().getEventDispatcher().handleTouch(phase, touchId, point);
 }
 
-void GameWindow::cancelTouches() {
+void GameWindow::cancelHeldInput() {
+    if (pointerTaken_) {
+        for (auto& callback : pointerCallbacks_) {
+            callback(engine::TouchPhase::Cancelled, engine::Vec2());
+        }
+        pointerTaken_ = false;
+    }
     if (fingerDown_) sendTouch(engine::TouchPhase::Cancelled, engine::Vec2());
+    sendEnterKey(false);
     for (const auto& [sdlId, touchId] : fingers_) {
         engine::Director::getInstance().getEventDispatcher().handleTouch(
             engine::TouchPhase::Cancelled, touchId, engine::Vec2());
@@ -299,6 +336,19 @@ void GameWindow::handleKey(const SDL_KeyboardEvent& key) {
         (code == SDLK_ESCAPE || code == SDLK_BACKSPACE || code == SDLK_AC_BACK)) {
         sendBackKey();
     }
+    if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_SPACE) {
+        sendEnterKey(key.type == SDL_KEYDOWN);
+    }
+}
+
+void GameWindow::sendEnterKey(bool down) {
+    // Held keys repeat their presses: only a change of what is held is a new input.
+    if (enterKeyDown_ == down) return;
+    enterKeyDown_ = down;
+    if (observer_ != nullptr) observer_->onEnterKey(down);
+    engine::EventDispatcher& dispatcher = engine::Director::getInstance().getEventDispatcher();
+    down ? dispatcher.handleKeyDown(engine::KeyCode::Enter)
+         : dispatcher.handleKeyUp(engine::KeyCode::Enter);
 }
 
 void GameWindow::sendBackKey() {
@@ -310,7 +360,7 @@ void GameWindow::enterBackground(engine::Application& app) {
     if (inBackground_) return;
     inBackground_ = true;
     backgroundSince_ = std::chrono::steady_clock::now();
-    cancelTouches();
+    cancelHeldInput();
     if (observer_ != nullptr) observer_->onBackground();
     app.applicationDidEnterBackground();
 }

@@ -37,6 +37,11 @@ class GameWindow {
     // Answers true when it used the key, which then goes no further.
     using KeyCallback = std::function<bool(const SDL_KeyboardEvent& key)>;
     using WheelCallback = std::function<void(const SDL_MouseWheelEvent& wheel)>;
+    // Sees the mouse's touches (in design points) before the game; answers true when it takes
+    // the touch that begins, whose moves and end then come to it alone: neither the game nor
+    // the recorder sees them.
+    using PointerCallback =
+        std::function<bool(engine::TouchPhase phase, const engine::Vec2& point)>;
     // Sees every other event (game controllers, ...) while the window is in the foreground.
     using EventCallback = std::function<void(const SDL_Event& event)>;
 
@@ -57,6 +62,9 @@ class GameWindow {
     void addWheelCallback(WheelCallback callback) {
         wheelCallbacks_.push_back(std::move(callback));
     }
+    void addPointerCallback(PointerCallback callback) {
+        pointerCallbacks_.push_back(std::move(callback));
+    }
     void addEventCallback(EventCallback callback) {
         eventCallbacks_.push_back(std::move(callback));
     }
@@ -65,6 +73,9 @@ class GameWindow {
     // that it is recorded with them: one phase of the one finger, the back key and the wheel.
     void sendTouch(engine::TouchPhase phase, const engine::Vec2& point);
     void sendBackKey();
+    // The key that goes on (Return, Enter or the space bar) going down or coming up; a change
+    // of what is held only.
+    void sendEnterKey(bool down);
     // The wheel turned `notches` (positive: away from the user) over `point`.
     void sendScroll(const engine::Vec2& point, float notches);
     // A finger is down (the mouse button held, or a touch sent and not yet ended).
@@ -92,6 +103,10 @@ class GameWindow {
     // What each frame starts from before anything is drawn: opaque black, or see-through where
     // the game draws nothing (a page showing the camera's picture behind its canvas).
     void setSeeThrough(bool seeThrough) { seeThrough_ = seeThrough; }
+
+    // The window covers its display (without a frame), or is a window again.
+    void setFullScreen(bool fullScreen);
+    bool isFullScreen() const;
 
     SDL_Window* getSdlWindow() const { return window_; }
     engine::SdlRenderer* getRenderer() const { return renderer_.get(); }
@@ -132,8 +147,8 @@ class GameWindow {
     void paint(const std::function<void()>& beforeScene);
     // A frame the game runs without drawing it.
     void stepFrameUnseen(double dt);
-    // Every finger still down ends as cancelled.
-    void cancelTouches();
+    // Every finger still down ends as cancelled, and a held Enter key is let go.
+    void cancelHeldInput();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> renderer_;
@@ -142,9 +157,13 @@ class GameWindow {
     std::vector<OverlayDrawer> overlayDrawers_;
     std::vector<KeyCallback> keyCallbacks_;
     std::vector<WheelCallback> wheelCallbacks_;
+    std::vector<PointerCallback> pointerCallbacks_;
+    // The mouse's touch in progress went to a pointer callback.
+    bool pointerTaken_ = false;
     std::vector<EventCallback> eventCallbacks_;
     std::string renderingNote_;
     bool fingerDown_ = false;
+    bool enterKeyDown_ = false;
     // The fingers of a touch screen that are down, by SDL's id, with the game's touch id.
     std::map<SDL_FingerID, int> fingers_;
     bool inBackground_ = false;

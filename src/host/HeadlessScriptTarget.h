@@ -18,6 +18,7 @@ class HeadlessScriptTarget : public ScriptTarget {
         runner_.drag(from, to, seconds);
     }
     void pressBack() override { runner_.pressBack(); }
+    void holdEnterKey(bool down) override { runner_.holdEnterKey(down); }
     void scroll(const engine::Vec2& point, float notches) override {
         runner_.scroll(point, notches);
     }

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "bridges/HostNativeMethods.h"
 #include "host/DesktopHost.h"
 #include "host/ScriptRunner.h"
+#include "host/SettingsPanel.h"
 
 namespace {
 
@@ -88,4 +90,31 @@ void HostScriptCommands::registerWith(ScriptRunner& script, DesktopHost& host) {
     registerPlainCall(script, "fb-success", [] { host_native::fbSuccess(0); });
     registerPlainCall(script, "banner-tap", [] { host_native::onTupBannerView(); });
     registerPlainCall(script, "interstitial-tap", [] { host_native::onTupInterstitialView(); });
+}
+
+void HostScriptCommands::registerSettingsWith(ScriptRunner& script, DesktopHost& host,
+                                              SettingsPanel& panel) {
+    registerPlainCall(script, "settings", [&panel] { panel.toggle(); });
+    script.registerCommand("settings-key", [&panel](const Arguments& args) {
+        static const std::map<std::string, SettingsPanel::Key> keys = {
+            {"up", SettingsPanel::Key::Up},          {"down", SettingsPanel::Key::Down},
+            {"left", SettingsPanel::Key::Left},      {"right", SettingsPanel::Key::Right},
+            {"enter", SettingsPanel::Key::Activate}, {"erase", SettingsPanel::Key::Erase},
+            {"close", SettingsPanel::Key::Close}};
+        auto key = args.size() == 1 ? keys.find(args[0]) : keys.end();
+        if (key == keys.end()) {
+            return ScriptStep::malformed("settings-key up|down|left|right|enter|erase|close");
+        }
+        return ScriptStep::run([&panel, key = key->second] { panel.pressKey(key); });
+    });
+    script.registerCommand("type", [&panel](const Arguments& args) {
+        if (args.size() != 1) return ScriptStep::malformed("type TEXT");
+        return ScriptStep::run([&panel, text = args[0]] { panel.typeText(text); });
+    });
+    script.registerCommand("compose", [&panel](const Arguments& args) {
+        if (args.size() != 1) return ScriptStep::malformed("compose TEXT");
+        return ScriptStep::run([&panel, text = args[0]] { panel.setComposition(text); });
+    });
+    registerPlainCall(script, "town-prompt",
+                      [&host, &panel] { panel.serveTownsFor(host, /*ask=*/true); });
 }

@@ -2,6 +2,7 @@
 
 class DesktopHost;
 class ScriptRunner;
+class SettingsPanel;
 
 // The headless script's commands for what the host reports, each arriving as the host's native
 // call would:
@@ -14,4 +15,11 @@ class ScriptRunner;
 class HostScriptCommands {
   public:
     static void registerWith(ScriptRunner& script, DesktopHost& host);
+    // The window's settings, worked as its keys work them:
+    //   settings           opens or closes the panel (F10)
+    //   settings-key up|down|left|right|enter|erase|close   a key while it is open
+    //   type TEXT          text typed into the town field
+    //   compose TEXT       the input method's text in composition (empty: none)
+    //   town-prompt        from now on the player is asked for their town, as in a window
+    static void registerSettingsWith(ScriptRunner& script, DesktopHost& host, SettingsPanel& panel);
 };

@@ -15,10 +15,12 @@ struct LaunchOptions {
     // Where a script's relative screenshot paths lead; empty: the writable directory, so
     // that a run from a checkout does not overwrite the pictures it holds.
     std::string screenshotsDir;
-    // Empty: the `assets` folder beside the executable.
+    // Empty until the program looks: `assets` beside the executable, else the installed folder.
     std::string assetsDir;
     // The device language: "ja" or "en" (empty for --demo without --lang: the road's own).
     std::string lang = "en";
+    // --lang was given: it wins over the language the player chose in the settings.
+    bool languageGiven = false;
     int screenWidth = 640;
     int screenHeight = 1136;
     std::optional<uint64_t> seed;

@@ -50,6 +50,10 @@ void QueuedScriptTarget::pressBack() {
     queue_.push_back({Kind::Back});
 }
 
+void QueuedScriptTarget::holdEnterKey(bool down) {
+    queue_.push_back({Kind::EnterKey, 0, engine::TouchPhase::Began, {}, down ? 1.0 : 0.0});
+}
+
 void QueuedScriptTarget::scroll(const engine::Vec2& point, float notches) {
     queue_.push_back({Kind::Scroll, 0, engine::TouchPhase::Began, point, notches});
 }
@@ -93,6 +97,9 @@ void QueuedScriptTarget::playAtOnce(const Work& work) {
             break;
         case Kind::Back:
             played_.pressBack();
+            break;
+        case Kind::EnterKey:
+            played_.holdEnterKey(work.amount != 0);
             break;
         case Kind::Scroll:
             played_.scroll(work.point, static_cast<float>(work.amount));

@@ -28,6 +28,7 @@ class QueuedScriptTarget : public ScriptTarget {
     void tap(const engine::Vec2& point) override;
     void drag(const engine::Vec2& from, const engine::Vec2& to, double seconds) override;
     void pressBack() override;
+    void holdEnterKey(bool down) override;
     void scroll(const engine::Vec2& point, float notches) override;
     void moveClock(double seconds) override;
     void enterBackground() override;
@@ -41,12 +42,13 @@ class QueuedScriptTarget : public ScriptTarget {
     int64_t play(int64_t maxFrames);
 
   private:
-    enum class Kind { Frames, Touch, Back, Scroll, Clock, Background, Foreground };
+    enum class Kind { Frames, Touch, Back, EnterKey, Scroll, Clock, Background, Foreground };
     struct Work {
         Kind kind;
         int64_t frames = 0;
         engine::TouchPhase phase = engine::TouchPhase::Began;
         engine::Vec2 point;
+        // The wheel's notches, the clock's seconds, or 1 for a key going down.
         double amount = 0;
     };
 

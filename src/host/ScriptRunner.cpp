@@ -228,8 +228,15 @@ void ScriptRunner::registerBuiltInCommands() {
         });
     });
     registerCommand("key", [this](const Arguments& args) {
-        if (args.size() != 1 || args[0] != "back") return ScriptStep::malformed("key back");
-        return inForeground("key", [this] { target_.pressBack(); });
+        constexpr const char* usage = "key back, or key enter down|up";
+        if (args.size() == 1 && args[0] == "back") {
+            return inForeground("key", [this] { target_.pressBack(); });
+        }
+        if (args.size() != 2 || args[0] != "enter" || (args[1] != "down" && args[1] != "up")) {
+            return ScriptStep::malformed(usage);
+        }
+        return inForeground("key",
+                            [this, down = args[1] == "down"] { target_.holdEnterKey(down); });
     });
     registerCommand("clock", [this](const Arguments& args) {
         std::vector<double> n;

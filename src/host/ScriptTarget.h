@@ -19,6 +19,8 @@ class ScriptTarget {
     // Down at `from`, one move a frame along the line, up at `to`.
     virtual void drag(const engine::Vec2& from, const engine::Vec2& to, double seconds) = 0;
     virtual void pressBack() = 0;
+    // The key that goes on, held down (`down`) or let go.
+    virtual void holdEnterKey(bool down) = 0;
     virtual void scroll(const engine::Vec2& point, float notches) = 0;
     // Moves the wall clock only: time spent away from the game.
     virtual void moveClock(double seconds) = 0;

@@ -85,6 +85,10 @@ void SessionRecorder::onBackKey() {
     writeLine("key back");
 }
 
+void SessionRecorder::onEnterKey(bool down) {
+    writeLine(down ? "key enter down" : "key enter up");
+}
+
 void SessionRecorder::onScroll(const engine::Vec2& point, float notches) {
     writeLine("scroll " + formatNumber(point.x) + " " + formatNumber(point.y) + " " +
               formatNumber(notches));

@@ -40,6 +40,7 @@ class SessionRecorder : public engine::SessionObserver {
     void onFrame() override { ++pendingFrames_; }
     void onTouch(engine::TouchPhase phase, const engine::Vec2& point) override;
     void onBackKey() override;
+    void onEnterKey(bool down) override;
     void onScroll(const engine::Vec2& point, float notches) override;
     void onClockMoved(double seconds) override;
     void onBackground() override;

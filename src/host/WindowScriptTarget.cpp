@@ -67,6 +67,10 @@ void WindowScriptTarget::pressBack() {
     if (!closed_) window_.sendBackKey();
 }
 
+void WindowScriptTarget::holdEnterKey(bool down) {
+    if (!closed_) window_.sendEnterKey(down);
+}
+
 void WindowScriptTarget::scroll(const engine::Vec2& point, float notches) {
     engine::Director::getInstance().getEventDispatcher().handleScroll(point, notches);
 }

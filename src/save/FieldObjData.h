@@ -26,6 +26,8 @@ class FieldObjData {
     int posy = 0;
     // Lifetime in field control steps; 0 or less never leaves.
     int dispCountMax = 0;
+    // The lifetime of what waits for the player: dust, and whatever the story put there.
+    static constexpr int kNeverLeaves = -1;
     int objLevel = 1;
     // Field-icon animation, restored from the master record when read back.
     std::vector<std::string> iconImages;

@@ -33,7 +33,12 @@ class RecordingApp : public Application {
             log.push_back("ended " + describe(touch->getLocation()));
         };
         auto* keys = EventListenerKeyboard::create();
-        keys->onKeyReleased = [this](KeyCode, Event*) { log.push_back("back"); };
+        keys->onKeyPressed = [this](KeyCode code, Event*) {
+            if (code == KeyCode::Enter) log.push_back("enter down");
+        };
+        keys->onKeyReleased = [this](KeyCode code, Event*) {
+            log.push_back(code == KeyCode::Back ? "back" : "enter up");
+        };
         auto* wheel = EventListenerMouse::create();
         wheel->onMouseScroll = [this](float notches, const Vec2& at, Event*) {
             log.push_back("wheel " + describe(at) + " " +
@@ -96,10 +101,13 @@ TEST_F(EngineScriptRunnerTest, WaitsAndTapsReachTheSceneOnTheVirtualClock) {
                   "drag 10 20 110 20 0.1\n"
                   "scroll 30 40 -2\n"
                   "key back\n"
-                  "wait 0.5\n"),
+                  "key enter down\n"
+                  "wait 0.5\n"
+                  "key enter up\n"),
               0);
     EXPECT_EQ(app_.log, (std::vector<std::string>{"began 320,568", "ended 320,568", "began 10,20",
-                                                  "ended 110,20", "wheel 30,40 -2", "back"}));
+                                                  "ended 110,20", "wheel 30,40 -2", "back",
+                                                  "enter down", "enter up"}));
     EXPECT_EQ(app_.moves, 6);  // one a frame for 0.1 s
     // 60 + 6 + 30 frames.
     EXPECT_EQ(Director::getInstance().getTotalFrames(), 96u);
@@ -130,7 +138,8 @@ TEST_F(EngineScriptRunnerTest, BadLinesStopTheRunBeforeAnythingRuns) {
         {"\n\ndrag 1 2 3\n", "test.txt:3: malformed line, expected: drag X1 Y1 X2 Y2 [SECONDS]"},
         {"scroll 1 2\n",
          "test.txt:1: malformed line, expected: scroll X Y NOTCHES (at most 1000 either way)"},
-        {"key home\n", "test.txt:1: malformed line, expected: key back"},
+        {"key home\n", "test.txt:1: malformed line, expected: key back, or key enter down|up"},
+        {"key enter\n", "test.txt:1: malformed line, expected: key back, or key enter down|up"},
         {"clock soon\n", "test.txt:1: malformed line, expected: clock +SECONDS"},
         {"quit now\n", "test.txt:1: malformed line, expected: quit"},
         {"tap \"1 2\n", "test.txt:1: a quote is left open"},

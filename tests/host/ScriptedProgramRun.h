@@ -18,6 +18,8 @@ class ScriptedProgramRun {
     // Runs the program (seed 7, kArea, the clock from 2026-01-01 00:00 UTC) on `script` and
     // returns its exit status, with what it printed in `output`.
     int run(const std::string& script, std::string& output) const;
+    // The same without --area: the location comes from the host's own service.
+    int runWithoutArea(const std::string& script, std::string& output) const;
     // A script of the source tree (such as "docs/shop.txt") without its screenshot lines,
     // copied into the scratch directory as `name`, up to the line `stopAt` (the whole script
     // when empty), then `ending`; its path there.
@@ -27,6 +29,8 @@ class ScriptedProgramRun {
     std::unique_ptr<SaveData> storedPlayer() const;
 
     const MainData& master() const { return master_; }
+    // The data directory of the runs, with its trailing slash.
+    std::string dataDir() const { return dataDir_ + "/"; }
 
   private:
     ScratchDirectory dir_;

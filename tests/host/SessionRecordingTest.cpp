@@ -70,6 +70,23 @@ void writeReplay(const std::string& recording, const std::string& tail, const st
     std::ofstream(out) << text.substr(0, text.size() - quit.size()) << tail;
 }
 
+// `script` played headless from a new player of the area (seed 7, the fixed start) into
+// `dataDir`, the session recorded into `recording`.
+int recordRun(const std::string& script, const std::string& dataDir, const std::string& recording,
+              std::string& output) {
+    return runProgram("--script " + script + " --area " + kArea + " --seed 7 --start-time " +
+                          std::to_string(kStartTime) + " --data-dir " + dataDir + " --record " +
+                          recording,
+                      output);
+}
+
+// `replay` played with the options `recording` was made with, into `dataDir`.
+int replayRun(const std::string& replay, const std::string& recording, const std::string& dataDir,
+              std::string& output) {
+    return runProgram("--script " + replay + recordedOptions(recording) + " --data-dir " + dataDir,
+                      output);
+}
+
 int countLines(const std::string& text, const std::string& start) {
     std::istringstream lines(text);
     std::string line;
@@ -166,12 +183,7 @@ TEST(SessionRecording, AHeadlessSessionReplaysToTheSameSaveAndTheSameFrame) {
                           << "\n";
     const std::string recording = dir.file("recording.txt");
     std::string output;
-    ASSERT_EQ(runProgram("--script " + script + " --area " + kArea + " --seed 7 --start-time " +
-                             std::to_string(kStartTime) + " --data-dir " + dir.file("a") +
-                             " --record " + recording,
-                         output),
-              0)
-        << output;
+    ASSERT_EQ(recordRun(script, dir.file("a"), recording, output), 0) << output;
 
     const std::string text = readFile(recording);
     EXPECT_GT(countLines(text, "touch moved "), 20) << "the flicks are recorded as moves";
@@ -180,11 +192,7 @@ TEST(SessionRecording, AHeadlessSessionReplaysToTheSameSaveAndTheSameFrame) {
     const std::string replay = dir.file("replay.txt");
     writeReplay(recording, "screenshot " + dir.file("b.png") + "\nquit\n", replay);
     output.clear();
-    ASSERT_EQ(runProgram("--script " + replay + recordedOptions(recording) + " --data-dir " +
-                             dir.file("b"),
-                         output),
-              0)
-        << output;
+    ASSERT_EQ(replayRun(replay, recording, dir.file("b"), output), 0) << output;
 
     const std::string saved = readFile(dir.file("a") + "/settings.json");
     ASSERT_FALSE(saved.empty());
@@ -194,6 +202,32 @@ TEST(SessionRecording, AHeadlessSessionReplaysToTheSameSaveAndTheSameFrame) {
     const std::string frame = readFile(dir.file("a.png"));
     ASSERT_FALSE(frame.empty());
     EXPECT_TRUE(readFile(dir.file("b.png")) == frame) << "the final frames differ";
+}
+
+// The key that runs a story on, held through the opening story, is recorded going down and
+// coming up at its frames, and the replay ends in the same save.
+TEST(SessionRecording, TheHeldEnterKeyThroughTheOpeningStoryReplaysToTheSameSave) {
+    ScratchDirectory dir;
+    const std::string script = dir.file("session.txt");
+    // The title's Start, the prize over the story tapped away, then the story held through.
+    std::ofstream(script) << "wait 1\ntap 313 645\nwait 2\ntap 320 568\nwait 2\n"
+                          << "key enter down\nwait 8\nkey enter up\nwait 1\nbackground\n";
+    const std::string recording = dir.file("recording.txt");
+    std::string output;
+    ASSERT_EQ(recordRun(script, dir.file("a"), recording, output), 0) << output;
+    const std::string text = readFile(recording);
+    EXPECT_EQ(countLines(text, "key enter down"), 1);
+    EXPECT_EQ(countLines(text, "key enter up"), 1);
+    const std::string saved = readFile(dir.file("a") + "/settings.json");
+
+    const std::string replay = dir.file("replay.txt");
+    writeReplay(recording, "quit\n", replay);
+    output.clear();
+    ASSERT_EQ(replayRun(replay, recording, dir.file("b"), output), 0) << output;
+    ASSERT_FALSE(saved.empty());
+    EXPECT_TRUE(readFile(dir.file("b") + "/settings.json") == saved)
+        << "the replay's save differs:\n"
+        << saved;
 }
 
 // The wheel over a list is recorded where it turned, and the replay scrolls the same list to
@@ -216,11 +250,7 @@ TEST(SessionRecording, AWheelTurnOverAListReplaysToTheSameFrame) {
     const std::string replay = dir.file("replay.txt");
     writeReplay(recording, "screenshot " + dir.file("b.png") + "\nquit\n", replay);
     output.clear();
-    ASSERT_EQ(runProgram("--script " + replay + recordedOptions(recording) + " --data-dir " +
-                             dir.file("b"),
-                         output),
-              0)
-        << output;
+    ASSERT_EQ(replayRun(replay, recording, dir.file("b"), output), 0) << output;
     const std::string frame = readFile(dir.file("a.png"));
     ASSERT_FALSE(frame.empty());
     EXPECT_TRUE(readFile(dir.file("b.png")) == frame) << "the final frames differ";
@@ -293,6 +323,13 @@ TEST(SessionRecording, AWindowSessionReplaysHeadlessToTheSameSave) {
                         pushMouse(SDL_MOUSEBUTTONUP, 160, 100);
                     }
                     break;
+                case 210:  // the rest held through with the Return key, which repeats
+                    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+                    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+                    break;
+                case 240:
+                    pushKey(SDL_KEYUP, SDLK_RETURN);
+                    break;
                 case 260:
                     pushQuit();
                     break;
@@ -311,6 +348,8 @@ TEST(SessionRecording, AWindowSessionReplaysHeadlessToTheSameSave) {
     EXPECT_EQ(countLines(text, "turn left on"), 1) << text;
     EXPECT_EQ(countLines(text, "turn left off"), 1);
     EXPECT_EQ(countLines(text, "wheel 2"), 1);
+    EXPECT_EQ(countLines(text, "key enter down"), 1);
+    EXPECT_EQ(countLines(text, "key enter up"), 1);
     EXPECT_EQ(countLines(text, "touch moved "), 3);
     EXPECT_EQ(countLines(text, "background"), 1) << "closing the window saves";
     std::string output;

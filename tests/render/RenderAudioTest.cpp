@@ -1,10 +1,13 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "render/RenderTestSupport.h"
@@ -84,4 +87,32 @@ TEST(RenderAudioTest, TheSilentRecordKeepsOnlyTheLatestCalls) {
     ASSERT_EQ(silent.getCalls().size(), SilentAudioBackend::kCallsKept);
     EXPECT_EQ(silent.getCalls().front().file, "se5.mp3");
     EXPECT_EQ(silent.getCalls().back().file, "se" + std::to_string(played - 1) + ".mp3");
+}
+
+TEST(RenderAudioTest, ThePlayersLevelsScaleTheGamesVolumesOnTheirWayToTheMixer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    std::unique_ptr<SdlMixerAudioBackend> mixer = SdlMixerAudioBackend::open(error);
+    ASSERT_NE(mixer, nullptr) << error;
+    AudioEngine& audio = AudioEngine::getInstance();
+    audio.setBackgroundMusicVolume(0.8f);
+    audio.setEffectsVolume(1);
+    audio.setPlayerLevels(0.5f, 0.25f);
+    // A device opened later gets the scaled volumes as it comes.
+    audio.setBackend(std::move(mixer));
+    EXPECT_EQ(Mix_VolumeMusic(-1), static_cast<int>(0.8f * 0.5f * MIX_MAX_VOLUME));
+    EXPECT_EQ(Mix_Volume(-1, -1), static_cast<int>(0.25f * MIX_MAX_VOLUME));
+    // The game's own changes stay scaled, and it reads back its own volume.
+    audio.setBackgroundMusicVolume(0.3f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), static_cast<int>(0.3f * 0.5f * MIX_MAX_VOLUME));
+    EXPECT_FLOAT_EQ(audio.getBackgroundMusicVolume(), 0.3f);
+    // Muted, nothing reaches the speakers; back on, the game's volumes come back.
+    audio.setPlayerLevels(0, 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(Mix_Volume(-1, -1), 0);
+    audio.setPlayerLevels(1, 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), static_cast<int>(0.3f * MIX_MAX_VOLUME));
+    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
+    audio.setBackend(nullptr);
+    audio.setBackgroundMusicVolume(1);
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -17,7 +18,11 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/View.h"
 #include "host/DesktopWindow.h"
+#include "host/HostSettings.h"
 #include "host/PushedSdlEvents.h"
+#include "host/ScratchDirectory.h"
+#include "host/SettingsPanel.h"
+#include "host/SettingsPanelControls.h"
 #include "host/TouchRecordingApp.h"
 #include "host/WindowTestSupport.h"
 
@@ -188,4 +193,67 @@ TEST(RenderDesktopWindowTest, AHiddenWindowGoesToTheBackgroundAndCanBeClosedTher
     EXPECT_EQ(frame, 2);
     EXPECT_EQ(app.backgroundEntries, 1);  // closing in the background saves no second time
     EXPECT_EQ(app.foregroundEntries, 0);
+}
+
+TEST(RenderDesktopWindowTest, F11SwitchesFullScreenAndTheSettingsPanelTakesItsInputBeforeTheGame) {
+    ScratchDirectory dataDir;
+    HostSettings settings(dataDir.path().string() + "/");
+    TouchRecordingApp app;
+    std::vector<bool> fullScreen;
+    std::vector<bool> panelOpen;
+    std::unique_ptr<SettingsPanel> panel;
+    int frame = 0;
+    int status = runInWindow(app, WindowRendering::Automatic, [&](DesktopWindow& window) {
+        panel = std::make_unique<SettingsPanel>(settings, "en", /*showGear=*/true);
+        panel->setChangeListener([&] { window.setFullScreen(settings.isFullScreen()); });
+        SettingsPanelControls::attach(window, *panel);
+        window.addFrameCallback([&](double) {
+            switch (++frame) {
+                case 2:
+                case 5:
+                    pushKey(SDL_KEYDOWN, SDLK_F11);
+                    pushKey(SDL_KEYUP, SDLK_F11);
+                    break;
+                case 4:
+                case 7:
+                    fullScreen.push_back(window.isFullScreen());
+                    break;
+                case 8:
+                    // The offscreen driver leaves the window at the display's size, where a
+                    // desktop gives it back its own.
+                    SDL_SetWindowSize(window.getSdlWindow(), 320, 568);
+                    break;
+                case 30:
+                    // The gear in the top left corner, a click the game never sees.
+                    pushMouse(SDL_MOUSEBUTTONDOWN, 18, 18);
+                    pushMouse(SDL_MOUSEBUTTONUP, 18, 18);
+                    break;
+                case 31:
+                    panelOpen.push_back(panel->isOpen());
+                    // Open, the panel takes the keys: down to the effects, left lowers them.
+                    pushKey(SDL_KEYDOWN, SDLK_DOWN);
+                    pushKey(SDL_KEYDOWN, SDLK_LEFT);
+                    pushMouse(SDL_MOUSEBUTTONDOWN, 160, 20);
+                    pushMouse(SDL_MOUSEBUTTONUP, 160, 20);
+                    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+                    break;
+                case 32:
+                    panelOpen.push_back(panel->isOpen());
+                    // Closed, Escape is the game's back key again.
+                    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+                    break;
+                case 33:
+                    pushQuit();
+                    break;
+            }
+        });
+    });
+    panel.reset();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(fullScreen, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(HostSettings(dataDir.path().string() + "/").isFullScreen());
+    EXPECT_EQ(panelOpen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(settings.effectsPercent(), 100 - HostSettings::kVolumeStep);
+    EXPECT_TRUE(app.began.empty());
+    EXPECT_EQ(app.backPresses, 1);
 }

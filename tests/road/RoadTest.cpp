@@ -12,20 +12,15 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "bridges/HostActivity.h"
 #include "data/GameObject.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/headless/HeadlessRunner.h"
 #include "engine/nodes/ScreenTexts.h"
 #include "engine/platform/FileUtils.h"
 #include "host/DemoRoad.h"
 #include "host/DesktopHost.h"
-#include "host/HostScriptCommands.h"
-#include "host/MilestoneCommand.h"
 #include "host/ScratchDirectory.h"
-#include "host/ScriptRunner.h"
+#include "road/ShippedRoad.h"
 #include "save/AreaCleanRateData.h"
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
@@ -127,19 +122,9 @@ class RoadRun {
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.setWritablePath(scratch_.path().string());
         files.setResourceRoot(MOFUTA_TEST_ASSET_DIR);
-        {
-            GameApp app;
-            app.setCurrentLanguageCode(language);
-            std::ostringstream console;
-            DesktopHost host({DemoRoad::kArea, /*launchBrowser=*/false}, console);
-            HostActivity::setCurrent(&host);
-            engine::HeadlessRunner::Settings settings;
-            settings.startTime = static_cast<double>(DemoRoad::kStartTime);
-            settings.seed = DemoRoad::kSeed;
-            engine::HeadlessRunner runner(settings);
-            ScriptRunner script(runner);
-            HostScriptCommands::registerWith(script, host);
-            MilestoneCommand::registerWith(script, [&](const MilestoneCommand::Milestone& m) {
+        status = ShippedRoad::play(
+            language,
+            [this](const MilestoneCommand::Milestone& m, const GameApp& app) {
                 order.push_back(m.name);
                 shots[m.name] = snapshotOf(*app.saveData);
                 engine::Director& director = engine::Director::getInstance();
@@ -148,18 +133,8 @@ class RoadRun {
                     textFaults.push_back(m.name + ": " + fault);
                 }
                 return ScriptOutcome::proceed();
-            });
-            std::ostringstream messages;
-            // The road as the demo finds it: shipped with the assets.
-            if (script.loadFile(std::string(MOFUTA_TEST_ASSET_DIR) + "/" + DemoRoad::kScriptAsset,
-                                messages) &&
-                runner.launch(app)) {
-                status = script.run(messages);
-            }
-            errors = messages.str();
-            HostActivity::setCurrent(nullptr);
-        }
-        engine::AudioEngine::getInstance().stopBackgroundMusic();
+            },
+            nullptr, errors);
     }
 
     ScratchDirectory scratch_;

@@ -3,7 +3,7 @@
 //
 //   gameserver [--host ADDRESS] [--port N] [--replies FILE] [--pictures DIR]
 //              [--newest-version VERSION] [--delay-ms N] [--web-root DIR]
-//              [--allow-origin ORIGIN]...
+//              [--allow-origin ORIGIN]... | --help
 //
 // Then start the game with --server http://ADDRESS:PORT/, or open the browser build's page at
 // http://ADDRESS:PORT/ when it serves the site with --web-root. Its first line on standard
@@ -24,19 +24,31 @@
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage: gameserver [--host ADDRESS] [--port N] [--replies FILE] [--pictures DIR]\n"
-    "                  [--newest-version VERSION] [--delay-ms N] [--web-root DIR]\n"
-    "                  [--allow-origin ORIGIN]...\n"
-    "  --host            address to listen on (127.0.0.1)\n"
-    "  --port            port to listen on, 0 for any free one (8765)\n"
-    "  --replies         JSON file of replies by endpoint (see replies.example.json)\n"
-    "  --pictures        folder of decoration pictures, served under zabbo/<path in folder>\n"
-    "  --newest-version  the version the version check announces (1.0.0)\n"
-    "  --delay-ms        wait N ms before every answer, pictures too (0)\n"
-    "  --web-root        folder served read-only at / (the browser build's site)\n"
-    "  --allow-origin    let pages of ORIGIN (http://host:port) read the answers too; pages\n"
-    "                    on this machine (http://127.0.0.1:*, http://localhost:*) always may\n";
+// The usage text, naming the program as it was started (installed, it is mofuta-gameserver).
+std::string usage(const std::string& program) {
+    return "Usage: " + program + R"( [OPTIONS]
+
+Answers the game's requests on this machine: the app id, the version check, the
+status report and the decoration with its pictures (drawn by the server itself).
+Start the game with --server http://ADDRESS:PORT/. The first line on standard
+output is "Game server at http://ADDRESS:PORT/"; then one line for each request.
+
+Options:
+  --host ADDRESS        address to listen on (127.0.0.1)
+  --port N              port to listen on, 0 for any free one (8765)
+  --replies FILE        JSON file of replies by endpoint (see replies.example.json)
+  --pictures DIR        folder of decoration pictures, served under
+                        zabbo/<path in folder>
+  --newest-version VERSION
+                        the version the version check announces (1.0.0)
+  --delay-ms N          wait N ms before every answer, pictures too (0)
+  --web-root DIR        folder served read-only at / (the browser build's site)
+  --allow-origin ORIGIN let pages of ORIGIN (http://host:port) read the answers
+                        too; pages on this machine (http://127.0.0.1:*,
+                        http://localhost:*) always may; may be given again
+  --help                show this text
+)";
+}
 
 struct Options {
     std::string host = "127.0.0.1";
@@ -153,16 +165,22 @@ std::string configure(const Options& options, GameServer& server) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string program =
+        argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "gameserver";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << usage(program);
+        return 0;
+    }
     Options options;
     std::string error = readOptions(argc, argv, options);
     if (!error.empty()) {
-        std::cerr << "gameserver: " << error << "\n" << kUsage;
+        std::cerr << program << ": " << error << "\n" << usage(program);
         return 2;
     }
     GameServer server;
     error = configure(options, server);
     if (!error.empty()) {
-        std::cerr << "gameserver: " << error << "\n";
+        std::cerr << program << ": " << error << "\n";
         return 1;
     }
     server.setRequestListener([](const ReceivedRequest& request) {
@@ -179,7 +197,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     if (server.start(options.host, options.port) < 0) {
-        std::cerr << "gameserver: cannot listen on " << options.host << ":" << options.port << "\n";
+        std::cerr << program << ": cannot listen on " << options.host << ":" << options.port
+                  << "\n";
         return 1;
     }
     std::cout << "Game server at " << server.getBaseUrl() << "\n"

@@ -24,8 +24,15 @@ AudioEngine::AudioEngine() : backend_(std::make_unique<SilentAudioBackend>()) {}
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
-    backend_->setMusicVolume(musicVolume_);
-    backend_->setEffectsVolume(effectsVolume_);
+    backend_->setMusicVolume(musicVolume_ * musicLevel_);
+    backend_->setEffectsVolume(effectsVolume_ * effectsLevel_);
+}
+
+void AudioEngine::setPlayerLevels(float music, float effects) {
+    musicLevel_ = std::clamp(music, 0.0f, 1.0f);
+    effectsLevel_ = std::clamp(effects, 0.0f, 1.0f);
+    backend_->setMusicVolume(musicVolume_ * musicLevel_);
+    backend_->setEffectsVolume(effectsVolume_ * effectsLevel_);
 }
 
 SilentAudioBackend* AudioEngine::getSilentBackend() {
@@ -58,7 +65,7 @@ bool AudioEngine::isBackgroundMusicPlaying() const {
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    backend_->setMusicVolume(musicVolume_);
+    backend_->setMusicVolume(musicVolume_ * musicLevel_);
 }
 
 void AudioEngine::preloadEffect(const std::string& file) {
@@ -71,7 +78,7 @@ int AudioEngine::playEffect(const std::string& file, bool loop) {
 
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    backend_->setEffectsVolume(effectsVolume_);
+    backend_->setEffectsVolume(effectsVolume_ * effectsLevel_);
 }
 
 }  // namespace engine

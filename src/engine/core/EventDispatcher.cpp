@@ -218,20 +218,30 @@ void EventDispatcher::dispatchClaimedTouch(TouchPhase phase, Touch& touch,
 }
 
 void EventDispatcher::handleKey(KeyCode code) {
+    dispatchKey(code, true, true);
+}
+
+void EventDispatcher::handleKeyDown(KeyCode code) {
+    dispatchKey(code, true, false);
+}
+
+void EventDispatcher::handleKeyUp(KeyCode code) {
+    dispatchKey(code, false, true);
+}
+
+void EventDispatcher::dispatchKey(KeyCode code, bool pressed, bool released) {
     Director& director = Director::getInstance();
     if (director.isInTransition()) return;
     RetainedListeners listeners(listenersInDispatchOrder(director.getRunningScene()));
-    dispatchKey(code, listeners.get());
-}
-
-void EventDispatcher::dispatchKey(KeyCode code, const std::vector<EventListener*>& listeners) {
-    for (EventListener* l : listeners) {
+    for (EventListener* l : listeners.get()) {
         if (l->getKind() != EventListener::Kind::Keyboard || !canHear(l)) continue;
         auto* keyListener = static_cast<EventListenerKeyboard*>(l);
         Event event;
         event.setCurrentTarget(l->node_);
-        if (keyListener->onKeyPressed) keyListener->onKeyPressed(code, &event);
-        if (canHear(l) && keyListener->onKeyReleased) keyListener->onKeyReleased(code, &event);
+        if (pressed && keyListener->onKeyPressed) keyListener->onKeyPressed(code, &event);
+        if (released && canHear(l) && keyListener->onKeyReleased) {
+            keyListener->onKeyReleased(code, &event);
+        }
         if (event.isStopped()) return;
     }
 }

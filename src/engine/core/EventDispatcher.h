@@ -41,7 +41,11 @@ class EventDispatcher {
 
     // `designPoint` in world design points (origin bottom-left).
     void handleTouch(TouchPhase phase, int touchId, const Vec2& designPoint);
+    // A key pressed and let go at once (the back key).
     void handleKey(KeyCode code);
+    // A key going down, or coming up, on its own: a key that is held.
+    void handleKeyDown(KeyCode code);
+    void handleKeyUp(KeyCode code);
     // The mouse wheel turned `notches` with the pointer at `designPoint`.
     void handleScroll(const Vec2& designPoint, float notches);
 
@@ -53,7 +57,7 @@ class EventDispatcher {
     void dispatchTouchBegan(Touch& touch, const std::vector<EventListener*>& listeners);
     void dispatchClaimedTouch(TouchPhase phase, Touch& touch,
                               const std::vector<EventListener*>& listeners);
-    void dispatchKey(KeyCode code, const std::vector<EventListener*>& listeners);
+    void dispatchKey(KeyCode code, bool pressed, bool released);
     void dropListener(EventListener* listener);
 
     void forgetTargetOf(EventListener* listener);

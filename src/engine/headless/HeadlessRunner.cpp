@@ -81,6 +81,12 @@ void HeadlessRunner::pressBack() {
     Director::getInstance().getEventDispatcher().handleKey(KeyCode::Back);
 }
 
+void HeadlessRunner::holdEnterKey(bool down) {
+    if (observer_ != nullptr) observer_->onEnterKey(down);
+    EventDispatcher& dispatcher = Director::getInstance().getEventDispatcher();
+    down ? dispatcher.handleKeyDown(KeyCode::Enter) : dispatcher.handleKeyUp(KeyCode::Enter);
+}
+
 void HeadlessRunner::scroll(const Vec2& point, float notches) {
     if (observer_ != nullptr) observer_->onScroll(point, notches);
     Director::getInstance().getEventDispatcher().handleScroll(point, notches);

@@ -62,6 +62,8 @@ class HeadlessRunner {
     // Down at `from`, one move a frame along the line, up at `to`.
     void drag(const Vec2& from, const Vec2& to, double seconds = 0.2);
     void pressBack();
+    // The key that goes on, held down (`down`) or let go.
+    void holdEnterKey(bool down);
     // The mouse wheel turned `notches` (positive: away from the user) over `point`.
     void scroll(const Vec2& point, float notches);
 

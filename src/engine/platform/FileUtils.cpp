@@ -93,9 +93,12 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
     return getContents(path).value_or(std::string());
 }
 
+std::string FileUtils::getWritablePathUnmade() const {
+    return withTrailingSlash(writablePath_.empty() ? defaultWritablePath() : writablePath_);
+}
+
 std::string FileUtils::getWritablePath() const {
-    std::string path =
-        withTrailingSlash(writablePath_.empty() ? defaultWritablePath() : writablePath_);
+    std::string path = getWritablePathUnmade();
     std::error_code ec;
     fs::create_directories(path, ec);
     return path;

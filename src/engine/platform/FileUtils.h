@@ -39,6 +39,9 @@ class FileUtils {
 
     // The writable directory, with a trailing slash; created on first use.
     std::string getWritablePath() const;
+    // The same directory without making it, for a look at what it holds before anything is
+    // played (a start that fails must leave no folder behind).
+    std::string getWritablePathUnmade() const;
     void setWritablePath(const std::string& path);
 
   private:

@@ -45,7 +45,8 @@ void syncDirectory(const fs::path& directory) {
 
 enum class ReadOutcome { Missing, Read, Unreadable };
 
-ReadOutcome readFile(const std::string& path, std::string& contents) {
+ReadOutcome readFile(const std::string& path, std::string& contents,
+                     std::optional<size_t> maxBytes = {}) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     // A folder on the way that is missing or no folder: there is no file to keep.
     if (fd < 0) {
@@ -61,6 +62,10 @@ ReadOutcome readFile(const std::string& path, std::string& contents) {
         }
         if (got == 0) break;
         contents.append(buffer, static_cast<size_t>(got));
+        if (maxBytes && contents.size() > *maxBytes) {
+            ::close(fd);
+            return ReadOutcome::Unreadable;
+        }
     }
     ::close(fd);
     return ReadOutcome::Read;
@@ -105,13 +110,14 @@ SettingsStore& SettingsStore::getInstance() {
     return *store;
 }
 
-SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePath)) {
+SettingsStore::SettingsStore(std::string filePath, std::optional<size_t> maxFileBytes)
+    : filePath_(std::move(filePath)), maxFileBytes_(maxFileBytes) {
     load();
 }
 
 void SettingsStore::load() {
     std::string text;
-    switch (readFile(filePath_, text)) {
+    switch (readFile(filePath_, text, maxFileBytes_)) {
         case ReadOutcome::Missing:
             return;
         case ReadOutcome::Read: {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -25,7 +26,9 @@ class SettingsStore {
     using WriteListener = std::function<std::string(const std::string& filePath)>;
     static void setWriteListener(WriteListener listener);
 
-    explicit SettingsStore(std::string filePath);
+    // A file longer than `maxFileBytes` counts as one that cannot be read (none: no limit,
+    // as the game's own store, which holds the whole save).
+    explicit SettingsStore(std::string filePath, std::optional<size_t> maxFileBytes = {});
 
     // The stored string, or `defaultValue` when the key has none.
     std::string getStringForKey(const std::string& key,
@@ -52,6 +55,7 @@ class SettingsStore {
     bool writeFile();
 
     std::string filePath_;
+    std::optional<size_t> maxFileBytes_;
     std::map<std::string, std::string> values_;
     std::string setAsidePath_;
     bool writable_ = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/WallClock.h"
 #include "host/web/WebWindow.h"
 
@@ -30,6 +31,12 @@ void WebScriptTarget::drag(const engine::Vec2& from, const engine::Vec2& to, dou
 
 void WebScriptTarget::pressBack() {
     window_.sendBackKey();
+}
+
+void WebScriptTarget::holdEnterKey(bool down) {
+    engine::EventDispatcher& dispatcher = engine::Director::getInstance().getEventDispatcher();
+    down ? dispatcher.handleKeyDown(engine::KeyCode::Enter)
+         : dispatcher.handleKeyUp(engine::KeyCode::Enter);
 }
 
 void WebScriptTarget::scroll(const engine::Vec2& point, float notches) {

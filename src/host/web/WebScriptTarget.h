@@ -20,6 +20,7 @@ class WebScriptTarget : public ScriptTarget {
     void tap(const engine::Vec2& point) override;
     void drag(const engine::Vec2& from, const engine::Vec2& to, double seconds) override;
     void pressBack() override;
+    void holdEnterKey(bool down) override;
     void scroll(const engine::Vec2& point, float notches) override;
     void moveClock(double seconds) override;
     void enterBackground() override;

@@ -17,6 +17,7 @@
 #include "ui/NumberFormat.h"
 #include "ui/PartsReveal.h"
 #include "ui/StretchedSprite.h"
+#include "ui/TapWaitSign.h"
 #include "ui/WindowCover.h"
 #include "util/LocalizedString.h"
 
@@ -39,6 +40,9 @@ const engine::Vec2 kFirstItemBox{240, 24};
 constexpr float kItemBoxPitch = 110;
 const engine::Size kItemPictureSize{80, 80};
 const engine::Vec2 kItemPictureOrigin{10, 10};
+// The tip of the tap sign, from the frame's lower right corner.
+constexpr float kWaitSignInsetX = 44;
+constexpr float kWaitSignY = 40;
 
 }  // namespace
 
@@ -85,6 +89,15 @@ void GameResultDialog::initView(const std::vector<const EnemyData*>& enemies, in
     addRewardLine(NumberFormat::format(LocalizedString("SubGameResultPrizeItem", ""), {coins}),
                   kLeftColumnX, kCaptionY, kItemCaptionTag);
     for (size_t k = 0; k < itemIds.size(); ++k) addItemBox(itemIds[k], static_cast<int>(k));
+
+    TapWaitSign* sign = TapWaitSign::create();
+    sign->initView(engine::Color4F(1, 1, 1, 1));
+    sign->setPosition(size.width - kWaitSignInsetX, kWaitSignY);
+    addChild(sign, kWaitSignTag, kWaitSignTag);
+}
+
+TapWaitSign* GameResultDialog::getWaitSign() const {
+    return static_cast<TapWaitSign*>(getChildByTag(kWaitSignTag));
 }
 
 void GameResultDialog::addRewardLine(const std::string& text, float x, float y, int tag) {
@@ -138,10 +151,12 @@ void GameResultDialog::partsAppear(int index) {
 
 void GameResultDialog::finishPartsAppear() {
     isPartsShown = true;
+    if (TapWaitSign* sign = getWaitSign()) sign->startWaiting();
 }
 
 void GameResultDialog::disappearAction() {
     setVisible(false);
+    if (TapWaitSign* sign = getWaitSign()) sign->stopWaiting();
     engine::Director::getInstance().getEventDispatcher().removeEventListenersForTarget(this);
 }
 

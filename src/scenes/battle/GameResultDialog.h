@@ -14,11 +14,12 @@ class Touch;
 
 struct EnemyData;
 class GameResultDialogDelegate;
+class TapWaitSign;
 
 // What a won battle brought: the reformed enemy's card under a title, then the coins, the
 // clean rate and the items found, appearing one after another. Once the last has appeared a
-// tap anywhere goes to the delegate; until then taps do nothing. While shown it swallows
-// every touch.
+// sign in the corner bobs and a tap anywhere goes to the delegate; until then taps do nothing.
+// While shown it swallows every touch.
 class GameResultDialog : public engine::Layer {
   public:
     // Children, each added with its number as z-order and tag.
@@ -33,6 +34,8 @@ class GameResultDialog : public engine::Layer {
     // kItemPictureTag.
     static constexpr int kItemBoxTag = 8;
     static constexpr int kItemPictureTag = 1;
+    // Above the item boxes, whatever their number.
+    static constexpr int kWaitSignTag = 100;
 
     static constexpr float kPartIntervalSeconds = 0.3f;
 
@@ -66,6 +69,7 @@ class GameResultDialog : public engine::Layer {
     bool getIsPartsShown() const { return isPartsShown; }
     // Children of the dialog, in the order they appear.
     const std::vector<engine::Node*>& getParts() const { return parts; }
+    TapWaitSign* getWaitSign() const;
 
   protected:
     GameResultDialog() = default;

@@ -17,6 +17,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "host/BuildSettings.h"
+#include "scenes/collection/CollectionShareNoticeLayer.h"
 #include "scenes/title/TopScene.h"
 #include "ui/MenuButton.h"
 #include "ui/ModalLayer.h"
@@ -34,6 +35,10 @@ const engine::Color4B kErrorInk(40, 40, 40, 255);
 const engine::Vec2 kErrorLinePosition(42, 334);
 constexpr float kErrorFontSize = 28;
 constexpr float kErrorLineWidth = 580;
+// Notices stand just above the bottom row of buttons, centred.
+constexpr float kNoticeX = (640 - SysCommentFeedLayer::kBubbleSize.width) / 2;
+constexpr float kNoticeY = 120;
+constexpr float kNoticeYShort = 80;
 
 const char* errorTextKey(int type) {
     switch (type) {
@@ -52,7 +57,12 @@ const char* errorTextKey(int type) {
 
 void CollectionSceneBase::onEnterTransitionDidFinish() {
     engine::Scene::onEnterTransitionDidFinish();
-    schedule([this](float dt) { actionCtrl(dt); }, kControlStepSeconds, kControlStepKey);
+    schedule(
+        [this](float dt) {
+            actionCtrl(dt);
+            if (CollectionShareNoticeLayer* notice = getShareNotice()) notice->action();
+        },
+        kControlStepSeconds, kControlStepKey);
 }
 
 void CollectionSceneBase::onExitTransitionDidStart() {
@@ -185,14 +195,33 @@ void CollectionSceneBase::dispErrModal(int type) {
     dialog->appearAction(false);
 }
 
+CollectionShareNoticeLayer* CollectionSceneBase::getShareNotice() const {
+    return dynamic_cast<CollectionShareNoticeLayer*>(getChildByTag(kTagShareNotice));
+}
+
+void CollectionSceneBase::showShareNotice(const std::string& text) {
+    CollectionShareNoticeLayer* notice = getShareNotice();
+    if (notice == nullptr) {
+        notice = CollectionShareNoticeLayer::create();
+        notice->setContentSize(SysCommentFeedLayer::kBubbleSize);
+        const bool isShort = GameApp::getInstance()->mainData->screenKind == kScreenKindShort;
+        notice->setPosition(kNoticeX, isShort ? kNoticeYShort : kNoticeY);
+        addChild(notice, kTagShareNotice, kTagShareNotice);
+    }
+    notice->showNotice(text);
+}
+
 void CollectionSceneBase::SocialToolNativeBridgeTweetSuccess() {
+    showShareNotice(LocalizedString("SharePostedTwitter", ""));
     PrizeConditionChecker::checkSharePrizes(PrizeConditionType::shareTwitter);
 }
 
 void CollectionSceneBase::SocialToolNativeBridgeFbSuccess() {
+    showShareNotice(LocalizedString("SharePostedFacebook", ""));
     PrizeConditionChecker::checkSharePrizes(PrizeConditionType::shareFacebook);
 }
 
 void CollectionSceneBase::SocialToolNativeBridgeLINESuccess() {
+    showShareNotice(LocalizedString("SharePostedLine", ""));
     PrizeConditionChecker::checkSharePrizes(PrizeConditionType::shareLine);
 }

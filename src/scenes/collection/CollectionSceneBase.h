@@ -13,6 +13,7 @@ class Event;
 class Touch;
 }  // namespace engine
 
+class CollectionShareNoticeLayer;
 class ModalLayer;
 
 // What the two collection screens share: a control step every 0.1 s while shown, the back,
@@ -35,6 +36,8 @@ class CollectionSceneBase : public engine::Scene,
     // Rewritten by every capture, in the writable directory.
     static constexpr const char* kCaptureFileName = "capture001.jpg";
     static constexpr const char* kHashtag = " #モフタ ";
+    // The notice of a post's outcome, above every other child of either screen.
+    static constexpr int kTagShareNotice = 11;
 
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
@@ -60,9 +63,13 @@ class CollectionSceneBase : public engine::Scene,
     void postToLine(int retriesLeft);
     // Shows the error dialog with the line for `type`.
     virtual void dispErrModal(int type);
+    // A short notice above the share buttons, in the player's language.
+    void showShareNotice(const std::string& text);
+    // Nothing until the first notice.
+    CollectionShareNoticeLayer* getShareNotice() const;
 
-    // The host's reports of a post that went through: that service's prizes not yet
-    // achieved become ready (they are saved with the game's next save).
+    // The host's reports of a post that went through: the player is told, and that service's
+    // prizes not yet achieved become ready (they are saved with the game's next save).
     void SocialToolNativeBridgeTweetSuccess() override;
     void SocialToolNativeBridgeFbSuccess() override;
     void SocialToolNativeBridgeLINESuccess() override;

@@ -8,12 +8,14 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
 #include "scenes/field/FieldEventCommentLayer.h"
 #include "scenes/field/FieldEventMainLayerDelegate.h"
 #include "scenes/field/FieldEventSprite.h"
+#include "ui/TapWaitSign.h"
 #include "util/DuvUtils.h"
 
 namespace {
@@ -21,6 +23,9 @@ namespace {
 constexpr const char* kLineTimerKey = "FieldEventMainLayer.actionCtrl";
 constexpr const char* kCommentFrame = "system/text_frame02.png";
 constexpr const char* kCommentFont = "fonts/keifont.ttf";
+// The sign's tip in the panel's lower right corner, in the text's colour.
+const engine::Vec2 kWaitSignPosition(598, 34);
+const engine::Color4F kWaitSignColour(60 / 255.0f, 60 / 255.0f, 60 / 255.0f, 1);
 
 }  // namespace
 
@@ -35,6 +40,11 @@ void FieldEventMainLayer::initView() {
     comment->initView(kCommentFrame, engine::Size(600, 220), engine::Vec2(20, 220), kCommentFont,
                       28, engine::Color3B(60, 60, 60));
     addChild(comment, kCommentTag, kCommentTag);
+
+    TapWaitSign* sign = TapWaitSign::create();
+    sign->initView(kWaitSignColour);
+    sign->setPosition(kWaitSignPosition);
+    addChild(sign, kWaitSignTag, kWaitSignTag);
     setVisible(false);
 }
 
@@ -79,19 +89,35 @@ void FieldEventMainLayer::startEventSub() {
     schedule([this](float dt) { actionCtrl(dt); }, kTickSeconds, kLineTimerKey);
     updateCommentView();
     checkEventSpriteAction();
+    updateWaitSign();
 }
 
 void FieldEventMainLayer::pauseEvent(bool paused) {
     isPaused = paused;
+    updateWaitSign();
 }
 
 void FieldEventMainLayer::actionCtrl(float) {
     if (isPaused) return;
+    if (isHeld()) ++heldTicks;
     checkAction();
+    updateWaitSign();
+}
+
+bool FieldEventMainLayer::isRunningOn() const {
+    return isHeld() && heldTicks >= kHoldTicks;
+}
+
+bool FieldEventMainLayer::mayRunOn() const {
+    if (!isRunningOn() || lineTicks < kHeldLineTicks) return false;
+    for (const FieldEventSprite* sprite : sprites) {
+        if (sprite->getNumberOfRunningActions() > 0) return false;
+    }
+    return true;
 }
 
 void FieldEventMainLayer::checkAction() {
-    if (lineTicks < lineDurations.at(lineIndex)) {
+    if (lineTicks < lineDurations.at(lineIndex) && !mayRunOn()) {
         ++lineTicks;
         return;
     }
@@ -116,6 +142,17 @@ void FieldEventMainLayer::updateCommentView() {
         ->setInnerText(lineTexts.at(lineIndex));
 }
 
+TapWaitSign* FieldEventMainLayer::getWaitSign() const {
+    return static_cast<TapWaitSign*>(getChildByTag(kWaitSignTag));
+}
+
+void FieldEventMainLayer::updateWaitSign() {
+    // A tap moves on from a line's second tick; while paused or running on, nothing waits.
+    const bool waiting = isPlaying && !isPaused && lineTicks > 0 && !isRunningOn();
+    TapWaitSign* sign = getWaitSign();
+    waiting ? sign->startWaiting() : sign->stopWaiting();
+}
+
 std::string FieldEventMainLayer::getShownText() const {
     const auto* comment = static_cast<const FieldEventCommentLayer*>(getChildByTag(kCommentTag));
     const auto* label =
@@ -130,6 +167,10 @@ void FieldEventMainLayer::checkEventSpriteAction() {
 void FieldEventMainLayer::finishEvent() {
     unschedule(kLineTimerKey);
     isPlaying = false;
+    isTouchDown = false;
+    isKeyDown = false;
+    heldTicks = 0;
+    getWaitSign()->stopWaiting();
     for (FieldEventSprite* sprite : sprites) {
         sprite->stopAllActions();
         removeChild(sprite);
@@ -151,8 +192,20 @@ void FieldEventMainLayer::registEventListener() {
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
         onTouchEnded(touch, event);
     };
-    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        listener, this);
+    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
+        onTouchCancelled(touch, event);
+    };
+    engine::EventDispatcher& dispatcher = engine::Director::getInstance().getEventDispatcher();
+    dispatcher.addEventListenerWithSceneGraphPriority(listener, this);
+
+    engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](engine::KeyCode code, engine::Event*) {
+        if (code == engine::KeyCode::Enter) pressBegan(isKeyDown);
+    };
+    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event*) {
+        if (code == engine::KeyCode::Enter) pressEnded(isKeyDown, true);
+    };
+    dispatcher.addEventListenerWithSceneGraphPriority(keys, this);
 }
 
 void FieldEventMainLayer::disappearAction() {
@@ -160,10 +213,30 @@ void FieldEventMainLayer::disappearAction() {
     engine::Director::getInstance().getEventDispatcher().removeEventListenersForTarget(this);
 }
 
+void FieldEventMainLayer::pressBegan(bool& down) {
+    // A second press while one is held goes on with its hold.
+    if (!isHeld()) heldTicks = 0;
+    down = true;
+}
+
+void FieldEventMainLayer::pressEnded(bool& down, bool asTap) {
+    const bool ranOn = isRunningOn();
+    down = false;
+    if (isHeld()) return;
+    heldTicks = 0;
+    if (asTap && !ranOn) eventNext();
+    updateWaitSign();
+}
+
 bool FieldEventMainLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    pressBegan(isTouchDown);
     return true;
 }
 
 void FieldEventMainLayer::onTouchEnded(engine::Touch*, engine::Event*) {
-    eventNext();
+    pressEnded(isTouchDown, true);
+}
+
+void FieldEventMainLayer::onTouchCancelled(engine::Touch*, engine::Event*) {
+    pressEnded(isTouchDown, false);
 }

@@ -344,7 +344,7 @@ void FieldScene::unlockStoryEvents() {
 bool FieldScene::showPendingStoryEvent() {
     SaveData& player = save();
     if (!contains(player.finishedEventIDList, "ev01")) {
-        putNewFieldObject(kMaxFieldObjects, 1);
+        putStoryFieldObjects(kMaxFieldObjects, 1);
         return showEvent("ev01", 1);
     }
     for (const char* id : {"ev02", "ev04", "ev05"}) {
@@ -459,11 +459,11 @@ void FieldScene::FieldEventMainLayerFinishEvent(const std::string& eventId) {
         dispHowtoLayer("4");
     } else if (eventId == "ev03") {
         removeFieldAllObjs();
-        putNewFieldObject(1, 2, "a01");
+        putStoryFieldObjects(1, 2, "a01");
         dispHowtoLayer("5");
     } else if (eventId == "ev04") {
         removeFieldAllObjs();
-        putNewFieldObject(1, 2, "e01");
+        putStoryFieldObjects(1, 2, "e01");
     } else if (eventId == "ev05") {
         initFieldObjs();
     }

@@ -129,6 +129,9 @@ class FieldScene : public engine::Scene,
     EnemyData* getNextSubEnemyData(const std::string& id);
     void putNewFieldObject(int count, int mode) { putNewFieldObject(count, mode, ""); }
     void putNewFieldObject(int count, int mode, const std::string& enemyId);
+    // New objects as putNewFieldObject makes them, for the story: they never leave by
+    // themselves (a visitor or an enemy otherwise leaves after its lifetime of play).
+    void putStoryFieldObjects(int count, int mode, const std::string& enemyId = "");
     void setFieldObjPosition(FieldObjData* object);
     void removeFieldObj(FieldObjData* object);
     void removeFieldAllObjs();

@@ -115,12 +115,23 @@ void FieldScene::putNewFieldObject(int count, int mode, const std::string& enemy
             object->gameObject = dust;
             object->iconImages = dust->iconImages;
             object->iconFrameDurations = dust->iconFrameDurations;
-            object->dispCountMax = -1;
+            object->dispCountMax = FieldObjData::kNeverLeaves;
         }
         object->id = stageData->getFieldObjNextSeqNo();
         setFieldObjPosition(object.get());
         getMainLayer()->createFieldObjIcon(object.get());
         objects.push_back(object.release());
+    }
+}
+
+void FieldScene::putStoryFieldObjects(int count, int mode, const std::string& enemyId) {
+    if (stageData == nullptr) return;
+    const size_t before = stageData->Objs.size();
+    putNewFieldObject(count, mode, enemyId);
+    // The story has just pointed at them: however slowly its last lines and the how-to page
+    // are read, they wait on the field until the player meets them.
+    for (size_t i = before; i < stageData->Objs.size(); ++i) {
+        stageData->Objs[i]->dispCountMax = FieldObjData::kNeverLeaves;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/NumberFormat.h"
 #include "ui/PartsReveal.h"
 #include "ui/StretchedSprite.h"
+#include "ui/TapWaitSign.h"
 #include "util/LocalizedString.h"
 
 namespace {
@@ -19,6 +20,9 @@ constexpr float kFrameLeft = 46;
 constexpr float kFramePitchX = 116;
 constexpr float kCountFontSize = 20;
 constexpr float kCountInset = 4;
+// The tip of the tap sign, from the panel's lower right corner.
+constexpr float kWaitSignInsetX = 44;
+constexpr float kWaitSignY = 40;
 
 // One row: the frames' natural size and place, the count 34 below the frame's bottom.
 constexpr float kRowFrameSize = 80;
@@ -35,10 +39,19 @@ constexpr float kRowsCountDrop = 28;
 }  // namespace
 
 bool MainGameFinishDialog::initDialog(ModalLayerDelegate* delegate) {
-    if (!initView("system/success_dialog03.png", {632, 445})) return false;
+    const engine::Size panel(632, 445);
+    if (!initView("system/success_dialog03.png", panel)) return false;
     setDisableLayer();
     setDelegate(delegate);
+    TapWaitSign* sign = TapWaitSign::create();
+    sign->initView(engine::Color4F(40 / 255.0f, 40 / 255.0f, 40 / 255.0f, 1));
+    sign->setPosition(getPanelOrigin() + engine::Vec2(panel.width - kWaitSignInsetX, kWaitSignY));
+    addChild(sign, kWaitSignTag, kWaitSignTag);
     return true;
+}
+
+TapWaitSign* MainGameFinishDialog::getWaitSign() const {
+    return static_cast<TapWaitSign*>(getChildByTag(kWaitSignTag));
 }
 
 void MainGameFinishDialog::addDustFrame(engine::Texture2D* texture, int count) {
@@ -107,6 +120,7 @@ void MainGameFinishDialog::removeAllParts() {
     frameCount = 0;
     nextFrameTag = 0;
     isPartsShown = false;
+    if (TapWaitSign* sign = getWaitSign()) sign->stopWaiting();
 }
 
 void MainGameFinishDialog::showTally(const std::vector<DustFrame>& frames, int cleanPoint,
@@ -138,11 +152,15 @@ void MainGameFinishDialog::partsAppear(int index) {
 
 void MainGameFinishDialog::finishPartsAppear() {
     isPartsShown = true;
+    if (TapWaitSign* sign = getWaitSign()) sign->startWaiting();
 }
 
 bool MainGameFinishDialog::onTouchBegan(engine::Touch*, engine::Event*) {
     // A tap anywhere counts as the OK button, once the whole tally is on show.
-    if (isPartsShown) menuCloseCallback(nullptr, kOK);
+    if (isPartsShown) {
+        if (TapWaitSign* sign = getWaitSign()) sign->stopWaiting();
+        menuCloseCallback(nullptr, kOK);
+    }
     return true;
 }
 

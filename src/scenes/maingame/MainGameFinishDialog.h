@@ -8,16 +8,18 @@
 namespace engine {
 class Texture2D;
 }
+class TapWaitSign;
 
 // The tally at the end of a dust-throwing game: a title, a picture with its count for every
 // dust kind put into its right box, then the clean rate and the coins earned. The parts
 // appear one after another; only once the last has shown does a tap anywhere answer the
-// delegate (button 0), which leads back to the field.
+// delegate (button 0), which leads back to the field, and a sign in the corner says so.
 class MainGameFinishDialog : public ModalLayer {
   public:
     static constexpr float kPartIntervalSeconds = 0.3f;
     // Dust frames per row; a game with more kinds continues on a second row.
     static constexpr int kFramesPerRow = 5;
+    static constexpr int kWaitSignTag = 1400;
 
     // One dust kind of the tally: its picture and how many went into their box.
     struct DustFrame {
@@ -52,6 +54,7 @@ class MainGameFinishDialog : public ModalLayer {
     const std::vector<engine::Node*>& getParts() const { return parts; }
     bool getIsPartsShown() const { return isPartsShown; }
     int getFrameCount() const { return frameCount; }
+    TapWaitSign* getWaitSign() const;
 
   protected:
     MainGameFinishDialog() = default;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bridges/HostNativeMethods.h"
 #include "data/PrizeConditionType.h"
@@ -12,8 +13,10 @@
 #include "save/SaveData.h"
 #include "scenes/collection/CollectionScene.h"
 #include "scenes/collection/CollectionSceneBase.h"
+#include "scenes/collection/CollectionShareNoticeLayer.h"
 #include "scenes/collection/CollectionTestWorld.h"
 #include "scenes/collection/RareColleScene.h"
+#include "ui/GameSysCommentView.h"
 #include "ui/ModalLayer.h"
 #include "util/LocalizedString.h"
 
@@ -37,6 +40,19 @@ std::string errorText(const Share* scene) {
     auto* line = dynamic_cast<const engine::Label*>(
         scene->getErrorDialog()->getChildByTag(ModalLayer::kTextLineTag));
     return line != nullptr ? line->getString() : "(no line)";
+}
+
+// The texts of the share notice's live bubbles, oldest first.
+std::vector<std::string> noticeTexts(const Share* scene) {
+    std::vector<std::string> texts;
+    const CollectionShareNoticeLayer* notice = scene->getShareNotice();
+    if (notice == nullptr) return texts;
+    for (const GameSysCommentView* bubble : notice->getCommentViews()) {
+        texts.push_back(
+            static_cast<const engine::Label*>(bubble->getChildByTag(GameSysCommentView::kLabelTag))
+                ->getString());
+    }
+    return texts;
 }
 
 bool isJpeg(const std::string& path) {
@@ -184,3 +200,56 @@ TEST(CollectionShare, ASharePrizeIsMadeReadyOnceHoweverOftenAndNeverWhenAchieved
         }
     }
 }
+
+// The host's word that a post went through becomes a notice in the player's language, which
+// rises above the buttons for a few seconds; a post the host refused shows its error instead.
+// The texts are read once a process, so each language runs as a case of its own.
+class CollectionShareNotice : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CollectionShareNotice, APostThatWentThroughIsToldAndARefusedOneShowsOnlyItsError) {
+    const bool english = GetParam() == "en";
+    struct NoticeCase {
+        const char* service;
+        void (Share::*press)();
+        void (*reportSuccess)(int);
+        const char* japanese;
+        const char* english;
+    };
+    const NoticeCase cases[] = {
+        {"Twitter", &Share::onTupTwBtn, host_native::tweetSuccess, "Twitterに投稿したで！",
+         "Posted to Twitter!"},
+        {"LINE", &Share::onTupLineBtn, host_native::LINESuccess, "LINEに送ったで！",
+         "Sent to LINE!"},
+    };
+    for (const ScreenCase& screen : kScreens) {
+        for (const NoticeCase& c : cases) {
+            const std::string name = std::string(screen.name) + " " + c.service;
+            {
+                CollectionTestWorld world({640, 1136}, GetParam().c_str());
+                Share* scene = screen.open(world);
+                (scene->*c.press)();
+                world.steps(2);
+                EXPECT_TRUE(noticeTexts(scene).empty()) << name << ": told before the host said";
+                c.reportSuccess(0);
+                EXPECT_EQ(noticeTexts(scene),
+                          std::vector<std::string>{english ? c.english : c.japanese})
+                    << name;
+                EXPECT_TRUE(scene->getShareNotice()->isVisible()) << name;
+                world.steps(CollectionShareNoticeLayer::kLifetimeSteps + 1);
+                EXPECT_TRUE(noticeTexts(scene).empty()) << name << ": the notice stays";
+            }
+            {
+                CollectionTestWorld world({640, 1136}, GetParam().c_str());
+                world.host.acceptsPosts = false;
+                Share* scene = screen.open(world);
+                (scene->*c.press)();
+                world.steps(CollectionShareNoticeLayer::kLifetimeSteps);
+                EXPECT_TRUE(scene->getErrorDialog()->isVisible()) << name;
+                EXPECT_TRUE(noticeTexts(scene).empty()) << name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CollectionShareNotice, ::testing::Values("ja", "en"),
+                         [](const auto& info) { return info.param; });

@@ -34,9 +34,11 @@ engine::HeadlessRunner::Settings CollectionTestWorld::settingsFor(engine::Size s
     return settings;
 }
 
-CollectionTestWorld::CollectionTestWorld(engine::Size screen) : runner(settingsFor(screen)) {
+CollectionTestWorld::CollectionTestWorld(engine::Size screen, const char* language)
+    : runner(settingsFor(screen)) {
     engine::FileUtils::getInstance().setWritablePath(dataDir.path().string());
     engine::FileUtils::getInstance().setResourceRoot(MOFUTA_TEST_ASSET_DIR);
+    if (language != nullptr) app.setCurrentLanguageCode(language);
     EXPECT_TRUE(runner.launch(app));
     runner.stepFrame();
 }

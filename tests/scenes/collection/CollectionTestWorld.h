@@ -48,7 +48,8 @@ class CollectionTestWorld {
     // Frames per control step of the scenes (0.1 s at 60 frames a second).
     static constexpr int kFramesPerStep = 6;
 
-    explicit CollectionTestWorld(engine::Size screen = {640, 1136});
+    // `language` as the device would report it; nullptr: the game's own default.
+    explicit CollectionTestWorld(engine::Size screen = {640, 1136}, const char* language = nullptr);
     ~CollectionTestWorld();
 
     // The screen, made from the save data as it is now and running at once.

@@ -22,6 +22,7 @@
 #include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
+#include "scenes/field/FieldEventMainLayer.h"
 #include "scenes/field/FieldMainLayer.h"
 #include "scenes/field/FieldObjIconView.h"
 #include "scenes/field/FieldObjPlaceLayer.h"
@@ -382,6 +383,51 @@ TEST(FieldSceneStory, TheEndOfAnEventPutsItsEnemyOnAClearedField) {
         EXPECT_EQ(world.stage()->Objs.front()->gameObject->serialId, enemy);
         EXPECT_EQ(iconsOf(field).size(), 1u);
         EXPECT_FALSE(field->isEventPlayingNow());
+    }
+}
+
+// The visitor of the first field and the enemies the story's ends leave: the story points at
+// them, so they wait however long the player takes, in play and in the stored field.
+TEST(FieldSceneStory, WhatTheStoryPutsOnTheFieldNeverLeavesByItself) {
+    struct Case {
+        const char* name;
+        void (*place)(FieldScene*);
+        int type;
+    };
+    const Case cases[] = {
+        // The opening story plays to its end over the field it filled.
+        {"the first field's visitor",
+         [](FieldScene* f) {
+             auto* player =
+                 static_cast<FieldEventMainLayer*>(f->getChildByTag(FieldScene::kTagEventLayer));
+             ASSERT_TRUE(player->isPlayingNow());
+             player->finishEvent();
+         },
+         4},
+        {"the germ after ev03", [](FieldScene* f) { f->FieldEventMainLayerFinishEvent("ev03"); },
+         3},
+        {"the policeman after ev04",
+         [](FieldScene* f) { f->FieldEventMainLayerFinishEvent("ev04"); }, 2},
+    };
+    for (const Case& c : cases) {
+        FieldTestWorld world;
+        if (c.type != 4) world.skipStory();
+        FieldScene* field = world.enterField(world.stage());
+        world.runner.advance(2.5);
+        c.place(field);
+        // Away with the how-to page the end opened: the field is in play.
+        for (const char* page : {"4", "5"}) field->HowtoDispLayerOnTupped(page);
+        ASSERT_EQ(countOfType(*world.stage(), c.type), 1) << c.name;
+        ASSERT_FALSE(field->isGamePaused()) << c.name;
+        world.runner.advance(60);
+        ASSERT_EQ(countOfType(*world.stage(), c.type), 1) << c.name;
+        const FieldObjData* waiting = nullptr;
+        for (const FieldObjData* object : world.stage()->Objs) {
+            if (object->gameObject->gameObjType == c.type) waiting = object;
+        }
+        std::string stored;
+        waiting->appendSerialized(stored);
+        EXPECT_NE(stored.find(R"("dispCountMax":"-1")"), std::string::npos) << stored;
     }
 }
 

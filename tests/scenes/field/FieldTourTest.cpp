@@ -1,11 +1,15 @@
 // A new player's first round, as a person would play it: the title, the field of the area the
-// host reports, the opening story tapped through, the field filling while away, and the back
+// host reports, the opening story tapped through, its visitor waiting while away, and the back
 // key to the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bridges/LocationNativeBridge.h"
+#include "data/GameObject.h"
 #include "engine/core/Director.h"
 #include "engine/core/WallClock.h"
+#include "save/FieldObjData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldEventMainLayer.h"
@@ -59,13 +63,19 @@ TEST(FieldTour, TitleToFieldThroughTheOpeningStoryAndBack) {
     world.runner.tap({320, 568});
     EXPECT_EQ(field->getChildByTag(FieldScene::kTagHowto), nullptr);
 
-    // The family member leaves after ten seconds; ten minutes away bring new objects.
+    // The family member the story put there waits for the player, so the field stays full:
+    // ten minutes away bring nothing more.
     world.runner.advance(12);
-    const size_t before = stage->Objs.size();
-    EXPECT_EQ(before, 9u);
+    EXPECT_EQ(stage->Objs.size(), 10u);
     world.runner.moveClock(600);
     world.runner.advance(1.2);
     EXPECT_EQ(stage->Objs.size(), 10u);
+    EXPECT_EQ(std::count_if(stage->Objs.begin(), stage->Objs.end(),
+                            [](const FieldObjData* object) {
+                                return object->gameObject->gameObjType ==
+                                       FieldScene::kObjTypeFamily;
+                            }),
+              1);
 
     world.runner.pressBack();
     world.runner.advance(1);

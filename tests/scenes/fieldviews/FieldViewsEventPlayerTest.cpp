@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/TouchPhase.h"
 #include "net/CommonWaitingLayer.h"
 #include "save/SaveData.h"
 #include "scenes/field/FieldEventMainLayer.h"
@@ -14,6 +16,7 @@
 #include "scenes/field/FieldEventSprite.h"
 #include "scenes/field/FieldEventStarter.h"
 #include "scenes/fieldviews/FieldViewsWorld.h"
+#include "ui/TapWaitSign.h"
 
 namespace {
 
@@ -109,6 +112,27 @@ TEST_F(FieldViewsEventPlayer, LineStaysItsDurationPlusOneTickAndATapCutsItShort)
     EXPECT_EQ(world.player()->getLineIndex(), 2);
 }
 
+// At a computer the Enter key does what a finger does: pressed and let go it cuts the line
+// short; held, it runs the lines on, and letting go after that cuts nothing.
+TEST_F(FieldViewsEventPlayer, TheEnterKeyCutsALineShortAndHeldRunsTheLinesOn) {
+    ASSERT_TRUE(FieldEventStarter::showEvent(world.field(), "ev01", 0));
+    framesUntilFirstLine();
+    world.advance(0.2);
+    world.runner->holdEnterKey(true);
+    world.runner->holdEnterKey(false);
+    EXPECT_NEAR(framesUntilNextLine(), 6, 1);
+    ASSERT_EQ(world.player()->getLineIndex(), 1);
+
+    world.runner->holdEnterKey(true);
+    world.advance(2);
+    EXPECT_TRUE(world.player()->isRunningOn());
+    EXPECT_GE(world.player()->getLineIndex(), 5);
+    world.runner->holdEnterKey(false);
+    const int line = world.player()->getLineIndex();
+    world.advance(0.15);
+    EXPECT_EQ(world.player()->getLineIndex(), line) << "the end of a hold is no tap";
+}
+
 TEST_F(FieldViewsEventPlayer, PausedLineNeverAdvancesUntilReleased) {
     ASSERT_TRUE(FieldEventStarter::showEvent(world.field(), "ev01", 0));
     framesUntilFirstLine();
@@ -156,6 +180,53 @@ TEST_F(FieldViewsEventPlayer, EndHidesThePlayerClearsItAndTellsTheFieldOnce) {
     world.runner->tap({320, 568});
     world.advance(1);
     EXPECT_EQ(recorder.ended.size(), 1u);
+}
+
+// The sign in the panel's corner bobs exactly while a tap would take the player on: not
+// before the first line, not in a line's first tick, not while paused or while a held touch
+// runs the lines on, and not once the event is over.
+TEST_F(FieldViewsEventPlayer, TheTapSignBobsWhileATapWouldMoveOnAndHidesOtherwise) {
+    FieldEventMainLayer* player = world.player();
+    TapWaitSign* sign = player->getWaitSign();
+    const auto shown = [&] { return sign->isWaiting() && sign->isVisible(); };
+    const float rest = sign->getPositionY();
+    ASSERT_TRUE(FieldEventStarter::showEvent(world.field(), "ev01", 0));
+    EXPECT_FALSE(shown()) << "before the first line";
+    framesUntilFirstLine();
+    EXPECT_FALSE(shown()) << "the first tick of a line";
+    world.advance(0.15);
+    ASSERT_TRUE(shown());
+    // It bobs below its place and back.
+    float lowest = rest;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.runner->stepFrame();
+        lowest = std::min(lowest, sign->getPositionY());
+    }
+    EXPECT_LT(lowest, rest - TapWaitSign::kBobDistance / 2);
+
+    world.runner->tap({320, 568});
+    framesUntilNextLine();
+    EXPECT_FALSE(shown()) << "the new line's first tick";
+    world.advance(0.15);
+    EXPECT_TRUE(shown());
+
+    player->pauseEvent(true);
+    EXPECT_FALSE(shown()) << "paused";
+    player->pauseEvent(false);
+    world.advance(0.1);
+    EXPECT_TRUE(shown());
+
+    world.runner->touch(engine::TouchPhase::Began, {320, 568});
+    world.advance(0.5);
+    EXPECT_TRUE(player->isRunningOn());
+    EXPECT_FALSE(shown()) << "running on";
+    world.runner->touch(engine::TouchPhase::Ended, {320, 568});
+    world.advance(0.2);
+    EXPECT_TRUE(shown());
+
+    player->finishEvent();
+    EXPECT_FALSE(shown()) << "over";
+    EXPECT_FLOAT_EQ(sign->getPositionY(), rest);
 }
 
 TEST_F(FieldViewsEventPlayer, WhilePlayingTheFieldBelowHearsNoTouch) {

@@ -66,14 +66,14 @@ TEST(FieldViewsStoryChain, ThePolicemansChaseLeadsIntoTheGermsStoryAndItsEnemy) 
     world.runner.advance(60);
     EXPECT_TRUE(onField(world, germ));
 
-    // Once the page is closed the germ's hundred steps of play begin.
+    // The story's germ does not age: a minute of play after the page is closed, it still
+    // waits for the player.
     world.runner.tap({320, 700});
     world.runner.advance(0.1);
     EXPECT_EQ(field->getChildByTag(FieldScene::kTagHowto), nullptr);
-    world.runner.advance(9.5);
+    EXPECT_FALSE(field->isGamePaused());
+    world.runner.advance(60);
     EXPECT_TRUE(onField(world, germ));
-    world.runner.advance(1.0);
-    EXPECT_FALSE(onField(world, germ));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/nodes/SpriteBatchNode.h"
 #include "scenes/maingame/MainGameFinishDialog.h"
 #include "scenes/maingameviews/MainGameViewsStage.h"
+#include "ui/TapWaitSign.h"
 
 namespace {
 
@@ -77,14 +78,22 @@ TEST_F(MainGameViewsFinishDialog, PartsAppearInTurnAndOnlyThenDoesATapLeave) {
         EXPECT_TRUE(delegate.calls.empty());
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(stage.touchesBelow(), 0);
+        EXPECT_FALSE(dialog->getWaitSign()->isVisible()) << "no sign while parts are coming";
 
+        // The whole tally on show: the sign in the panel's corner says a tap goes on.
         stage.seconds(0.1);
         EXPECT_EQ(shownParts(), c.parts);
         EXPECT_TRUE(dialog->getIsPartsShown());
+        TapWaitSign* sign = dialog->getWaitSign();
+        EXPECT_TRUE(sign->isWaiting());
+        EXPECT_TRUE(sign->isVisible());
+        EXPECT_TRUE(
+            engine::Rect(origin().x, origin().y, 632, 445).containsPoint(sign->getPosition()));
         stage.tapAnywhere();
         ASSERT_EQ(delegate.calls.size(), 1u);
         EXPECT_EQ(delegate.calls[0], std::make_pair(0, kDialogTag));
         EXPECT_FALSE(dialog->isVisible());
+        EXPECT_FALSE(sign->isWaiting());
         dialog->removeFromParent();
     }
 }

@@ -26,6 +26,7 @@
 #include "scenes/maingame/MainGameTestWorld.h"
 #include "ui/EnemyCollectionView.h"
 #include "ui/NumberFormat.h"
+#include "ui/TapWaitSign.h"
 #include "util/LocalizedString.h"
 
 namespace {
@@ -285,9 +286,16 @@ TEST_F(ResultSceneTest, TapsBeforeTheLastPartAndTheBackKeyDoNothingThenATapLeads
         EXPECT_EQ(engine::Director::getInstance().getRunningScene(), scene) << "part " << i;
         EXPECT_TRUE(dialog()->isVisible());
         EXPECT_FALSE(dialog()->getParts()[i]->isVisible());
+        EXPECT_FALSE(dialog()->getWaitSign()->isVisible()) << "part " << i;
         world.runner.advance(GameResultDialog::kPartIntervalSeconds);
     }
     ASSERT_TRUE(dialog()->getIsPartsShown());
+    // Everything on show: the sign in the corner says that a tap goes on.
+    TapWaitSign* sign = dialog()->getWaitSign();
+    EXPECT_TRUE(sign->isWaiting());
+    EXPECT_TRUE(sign->isVisible());
+    EXPECT_TRUE(engine::Rect(engine::Vec2(), dialog()->getContentSize())
+                    .containsPoint(sign->getPosition()));
     world.runner.pressBack();
     world.runner.advance(0.5);
     EXPECT_EQ(engine::Director::getInstance().getRunningScene(), scene);
@@ -295,6 +303,7 @@ TEST_F(ResultSceneTest, TapsBeforeTheLastPartAndTheBackKeyDoNothingThenATapLeads
     world.save().filedObjAppearedTime = 0;
     world.runner.tap({320, 568});
     EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_FALSE(sign->isWaiting());
     world.runner.advance(1.0);
     auto* field = dynamic_cast<FieldScene*>(engine::Director::getInstance().getRunningScene());
     ASSERT_NE(field, nullptr);
