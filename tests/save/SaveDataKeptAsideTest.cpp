@@ -112,14 +112,22 @@ const HostileSave kHostileSaves[] = {
      R"({"usableItems":"[{\"itemID\":\"i1\",\"count\":\"1\",\"count\":\"99999\"}]"})",
      [](SaveData& save) { EXPECT_EQ(itemsOf(save), "i1×1 "); },
      {}},
-    {"an unknown member and a count beyond its range in item records",
-     R"({"usableItems":"[{\"itemID\":\"i1\",\"count\":\"3\",\"level\":\"4\"},)"
+    {"a count beyond its range in item records",
+     R"({"usableItems":"[{\"itemID\":\"i1\",\"count\":\"3\"},)"
      R"({\"itemID\":\"i2\",\"count\":\"-5\"}]"})",
      [](SaveData& save) { EXPECT_EQ(itemsOf(save), "i1×3 i2×0 "); },
      {}},
     {"a value of another kind in an item record",
-     R"({"usableItems":"[{\"itemID\":\"i1\",\"count\":\"3\",\"level\":4}]"})",
-     [](SaveData& save) { EXPECT_EQ(itemsOf(save), "i1×3 "); },
+     R"({"usableItems":"[{\"itemID\":\"i1\",\"count\":3}]"})",
+     [](SaveData& save) { EXPECT_EQ(itemsOf(save), "i1×0 "); },
+     {}},
+    {"a field object whose master record this version does not have",
+     R"({"stageList":"[{\"id\":\"1\",\"areaName\":\"a\",\"Objs\":[{\"id\":\"1\",)"
+     R"(\"gameObjType\":\"1\",\"gameObjId\":\"d99\"}],\"DfEnemies\":[]}]"})",
+     [](SaveData& save) {
+         ASSERT_EQ(save.stageList.size(), 1u);
+         EXPECT_TRUE(save.stageList[0]->Objs.empty());
+     },
      {}},
 };
 
