@@ -10,7 +10,7 @@
 #include "save/DuvConverter.h"
 #include "save/JsonText.h"
 #include "save/StoredListReader.h"
-#include "save/StoredMembers.h"
+#include "engine/base/JsonMemberTexts.h"
 #include "save/StoredRecordLimits.h"
 #include "util/SaturatingInt.h"
 
@@ -137,8 +137,8 @@ bool SaveData::load() {
 
 bool SaveData::carryUnknownMembers(const std::string& text) {
     carriedMembers_.clear();
-    StoredMembers members;
-    if (!StoredMembers::read(text, members)) return false;
+    engine::JsonMemberTexts members;
+    if (!engine::JsonMemberTexts::read(text, members)) return false;
     bool asWritten = !members.repeatedKey;
     for (auto& [key, json] : members.values) {
         if (isReadMember(key)) {

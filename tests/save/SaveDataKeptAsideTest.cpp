@@ -9,7 +9,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "save/DuvConverter.h"
 #include "save/SaveTestWorld.h"
-#include "save/StoredMembers.h"
+#include "engine/base/JsonMemberTexts.h"
 
 // Saves that the game cannot take as they are: what it mends or leaves out is kept aside in
 // the text as it was, and nothing is paid twice.
@@ -149,8 +149,8 @@ TEST(SaveDataKeptAside, AHostileSaveIsKeptAsideOnceAndWhatItCarriesSurvivesASave
         EXPECT_FALSE(store().hasKey(std::string(SaveData::kUnreadableStoreKey) + ".1"));
 
         ASSERT_TRUE(world.save().save());
-        StoredMembers written;
-        ASSERT_TRUE(StoredMembers::read(store().getStringForKey(SaveData::kStoreKey), written));
+        engine::JsonMemberTexts written;
+        ASSERT_TRUE(engine::JsonMemberTexts::read(store().getStringForKey(SaveData::kStoreKey), written));
         for (const auto& [key, json] : c.carried) EXPECT_EQ(written.values[key], json) << key;
 
         // What this version writes reads back as written.

@@ -15,7 +15,7 @@
 #include "save/DuvConverter.h"
 #include "save/SaveData.h"
 #include "save/SaveTestWorld.h"
-#include "save/StoredMembers.h"
+#include "engine/base/JsonMemberTexts.h"
 
 // A save written by a newer version holds members this one does not know, in the document
 // and inside its records: they come back in the next save as they were stored.
@@ -69,8 +69,8 @@ std::string newerVersionsSave() {
 
 // The members of the JSON object `text`, each as its JSON text.
 std::map<std::string, std::string> membersOf(std::string_view text) {
-    StoredMembers members;
-    EXPECT_TRUE(StoredMembers::read(std::string(text), members)) << text;
+    engine::JsonMemberTexts members;
+    EXPECT_TRUE(engine::JsonMemberTexts::read(std::string(text), members)) << text;
     return members.values;
 }
 
