@@ -1,5 +1,7 @@
 #include "host/StoredPlayer.h"
 
+#include <filesystem>
+
 #include "data/MainData.h"
 #include "data/ObjectLoader.h"
 #include "engine/platform/SettingsStore.h"
@@ -18,7 +20,9 @@ std::string playerPastTheStory() {
     return save.convertToJsonString();
 }
 
-bool storeSave(const std::string& dataDir, const std::string& saveText) {
+std::string dataFolderWithSave(const ScratchDirectory& dir, const std::string& saveText) {
+    const std::string dataDir = dir.file("data");
+    std::filesystem::create_directories(dataDir);
     engine::SettingsStore store(dataDir + "/settings.json");
-    return store.setStringForKey(SaveData::kStoreKey, saveText);
+    return store.setStringForKey(SaveData::kStoreKey, saveText) ? dataDir : std::string();
 }

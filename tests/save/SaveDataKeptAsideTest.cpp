@@ -6,10 +6,10 @@
 #include <string>
 
 #include "data/PrizeAwarder.h"
+#include "engine/base/JsonMemberTexts.h"
 #include "engine/platform/SettingsStore.h"
 #include "save/DuvConverter.h"
 #include "save/SaveTestWorld.h"
-#include "engine/base/JsonMemberTexts.h"
 
 // Saves that the game cannot take as they are: what it mends or leaves out is kept aside in
 // the text as it was, and nothing is paid twice.
@@ -150,7 +150,8 @@ TEST(SaveDataKeptAside, AHostileSaveIsKeptAsideOnceAndWhatItCarriesSurvivesASave
 
         ASSERT_TRUE(world.save().save());
         engine::JsonMemberTexts written;
-        ASSERT_TRUE(engine::JsonMemberTexts::read(store().getStringForKey(SaveData::kStoreKey), written));
+        ASSERT_TRUE(
+            engine::JsonMemberTexts::read(store().getStringForKey(SaveData::kStoreKey), written));
         for (const auto& [key, json] : c.carried) EXPECT_EQ(written.values[key], json) << key;
 
         // What this version writes reads back as written.

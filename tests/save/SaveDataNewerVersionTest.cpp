@@ -2,11 +2,11 @@
 #include <picojson.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "engine/base/JsonMemberTexts.h"
 #include "engine/base/JsonNesting.h"
 #include "engine/platform/SettingsStore.h"
 #include "host/GameProgram.h"
@@ -15,7 +15,6 @@
 #include "save/DuvConverter.h"
 #include "save/SaveData.h"
 #include "save/SaveTestWorld.h"
-#include "engine/base/JsonMemberTexts.h"
 
 // A save written by a newer version holds members this one does not know, in the document
 // and inside its records: they come back in the next save as they were stored.
@@ -107,22 +106,13 @@ void expectHolds(const std::map<std::string, std::string>& members,
 
 TEST(SaveDataNewerVersion, ItsUnknownMembersSurviveAFieldEntranceByteForByte) {
     ScratchDirectory dir;
-    const std::string dataDir = dir.file("data");
-    std::filesystem::create_directories(dataDir);
     const std::string stored = newerVersionsSave();
-    ASSERT_TRUE(storeSave(dataDir, stored));
+    const std::string dataDir = dataFolderWithSave(dir, stored);
+    ASSERT_FALSE(dataDir.empty());
 
     // The field's entrance saves.
-    const std::string script = dir.file("run.txt");
-    std::ofstream(script) << "wait 1\n"
-                             "tap 313 645\n"  // the title's start button
-                             "wait 3\n";
     std::string output;
-    ASSERT_EQ(runGameProgram(
-                  "--headless --seed 7 --area 渋谷区 --data-dir " + dataDir + " --script " + script,
-                  output),
-              0)
-        << output;
+    ASSERT_EQ(runToTheField(dataDir, "", 3, output), 0) << output;
 
     const engine::SettingsStore store(dataDir + "/settings.json");
     const std::string written = store.getStringForKey(SaveData::kStoreKey);
