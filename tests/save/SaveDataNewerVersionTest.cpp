@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <picojson.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
