@@ -26,3 +26,16 @@ std::string sourceScriptWithoutScreenshots(const std::string& sourceScript) {
     }
     return kept.str();
 }
+
+int runToTheField(const std::string& dataDir, const std::string& serverUrl, int secondsOnTheField,
+                  std::string& output) {
+    const std::string script = dataDir + ".script.txt";
+    std::ofstream(script) << "wait 1\n"
+                             "tap 313 645\n"  // the title's start button
+                             "wait "
+                          << secondsOnTheField << "\n";
+    return runGameProgram("--headless --seed 7 --area 渋谷区" +
+                              (serverUrl.empty() ? std::string() : " --server " + serverUrl) +
+                              " --data-dir " + dataDir + " --script " + script,
+                          output);
+}

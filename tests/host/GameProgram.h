@@ -11,3 +11,10 @@ int runGameProgram(const std::string& arguments, std::string& output,
 // The text of a script of the source tree (such as "docs/battle.txt") without its screenshot
 // lines, which would write the README's pictures.
 std::string sourceScriptWithoutScreenshots(const std::string& sourceScript);
+
+// Runs the game headless on the data folder `dataDir` in the area 渋谷区: the title's start
+// button after a second, then `secondsOnTheField` seconds on the field (whose entrance
+// saves), against the game server at `serverUrl` (offline when empty). The script is written
+// beside the folder. Answers the exit status; the output goes to `output`.
+int runToTheField(const std::string& dataDir, const std::string& serverUrl, int secondsOnTheField,
+                  std::string& output);
