@@ -71,18 +71,6 @@ std::string asidePath(const std::string& filePath, int n) {
     return n == 0 ? filePath + ".unreadable" : filePath + ".unreadable." + std::to_string(n);
 }
 
-std::string serialiseStore(const std::map<std::string, std::string>& values) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    writer.StartObject();
-    for (const auto& [key, value] : values) {
-        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
-        writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
-    }
-    writer.EndObject();
-    return std::string(buffer.GetString(), buffer.GetSize());
-}
-
 }  // namespace
 
 namespace {
@@ -93,6 +81,18 @@ SettingsStore::WriteListener& writeListener() {
 }
 
 }  // namespace
+
+std::string SettingsStore::fileTextOf(const std::map<std::string, std::string>& values) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    for (const auto& [key, value] : values) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    }
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
 
 void SettingsStore::setWriteListener(WriteListener listener) {
     writeListener() = std::move(listener);
@@ -185,7 +185,7 @@ bool SettingsStore::setStringForKey(const std::string& key, const std::string& v
 }
 
 bool SettingsStore::writeFile() {
-    const std::string text = serialiseStore(values_);
+    const std::string text = fileTextOf(values_);
     const std::string temporary = filePath_ + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {

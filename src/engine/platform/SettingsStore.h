@@ -17,6 +17,8 @@ class SettingsStore {
     // The game's store, "settings.json" in the writable directory. It follows the writable
     // directory: when that changes, the store of the new directory is loaded.
     static SettingsStore& getInstance();
+    // The file's text for `values`, as it is written.
+    static std::string fileTextOf(const std::map<std::string, std::string>& values);
 
     // Told after every write that reached the file, with its path, where the file system is
     // not yet what lasts (the browser's, which the platform then copies to its storage).
