@@ -1,13 +1,12 @@
 // tools/replay.sh plays a recording in the data folder it names, and makes no other.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "host/GameProgram.h"
 #include "host/ScratchDirectory.h"
 
 namespace fs = std::filesystem;
@@ -20,12 +19,7 @@ int runReplay(const std::string& arguments, const fs::path& temporary, std::stri
     const std::string command =
         "env MOFUTA_BUILD_DIR=" + std::string(MOFUTA_BINARY_DIR) + " TMPDIR=" + temporary.string() +
         " " + std::string(MOFUTA_SOURCE_DIR) + "/tools/replay.sh " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    const int raw = pclose(pipe);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return runShellCommand(command, output);
 }
 
 long entriesIn(const fs::path& folder) {

@@ -61,22 +61,12 @@ PixelBox whiteBox(SDL_Surface* frame) {
     return box;
 }
 
-class WindowFitTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        forgetTheGame();
-    }
-    void TearDown() override {
-        HostActivity::setCurrent(nullptr);
-        forgetTheGame();
-    }
-};
-
 }  // namespace
 
-TEST_F(WindowFitTest, EveryScreenShowsWholeCentredAndKeepsItsShapeInAWideAndATallWindow) {
+TEST(WindowFit, EveryScreenShowsWholeCentredAndKeepsItsShapeInAWideAndATallWindow) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    forgetTheGame();
     const struct {
         int screenWidth, screenHeight;
         int designHeight;
