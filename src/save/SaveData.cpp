@@ -152,7 +152,10 @@ SaveData::~SaveData() {
 }
 
 bool SaveData::load() {
-    const std::string text = getSavedJsonString();
+    return loadFromText(getSavedJsonString());
+}
+
+bool SaveData::loadFromText(const std::string& text) {
     if (text.empty()) return false;
     std::map<std::string, std::string> map;
     if (!DuvConverter::toMapFromJson(text, map)) {

@@ -109,6 +109,8 @@ class SaveData {
     // save overwrites it, and the caller starts the player afresh. A text read only in part
     // (a damaged list element left out) is kept there too, and what was read is played.
     bool load();
+    // The same for `text`, the stored text as read from storage.
+    bool loadFromText(const std::string& text);
     // Writes the whole state; false when it did not reach storage.
     bool save();
     std::string getSavedJsonString() const;

@@ -8,8 +8,12 @@
 
 int runGameProgram(const std::string& arguments, std::string& output,
                    const std::string& environment) {
-    const std::string command = (environment.empty() ? "" : "env " + environment + " ") +
-                                std::string(MOFUTA_BINARY_DIR) + "/mofuta " + arguments + " 2>&1";
+    return runShellCommand((environment.empty() ? "" : "env " + environment + " ") +
+                               std::string(MOFUTA_BINARY_DIR) + "/mofuta " + arguments + " 2>&1",
+                           output);
+}
+
+int runShellCommand(const std::string& command, std::string& output) {
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return -1;
     char buffer[256];

@@ -2,6 +2,10 @@
 
 #include <string>
 
+// Runs `command` through the shell; its standard output (and error, where the command sends
+// it there) goes to `output`. Answers its exit status, -1 when it did not exit normally.
+int runShellCommand(const std::string& command, std::string& output);
+
 // Runs the built game program with `arguments` (a shell command line's words) and
 // `environment` ("NAME=value ..." set for it alone); its standard output and error go to
 // `output`. Answers its exit status, -1 when it did not exit normally.

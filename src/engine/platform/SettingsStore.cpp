@@ -86,8 +86,19 @@ std::string asidePath(const std::string& filePath, int n) {
     return n == 0 ? filePath + ".unreadable" : filePath + ".unreadable." + std::to_string(n);
 }
 
-std::string serialiseStore(const std::map<std::string, std::string>& values,
-                           const std::map<std::string, std::string>& carried) {
+}  // namespace
+
+namespace {
+
+SettingsStore::WriteListener& writeListener() {
+    static SettingsStore::WriteListener listener;
+    return listener;
+}
+
+}  // namespace
+
+std::string SettingsStore::fileTextOf(const std::map<std::string, std::string>& values,
+                                      const std::map<std::string, std::string>& carried) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
@@ -102,17 +113,6 @@ std::string serialiseStore(const std::map<std::string, std::string>& values,
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize());
 }
-
-}  // namespace
-
-namespace {
-
-SettingsStore::WriteListener& writeListener() {
-    static SettingsStore::WriteListener listener;
-    return listener;
-}
-
-}  // namespace
 
 void SettingsStore::setWriteListener(WriteListener listener) {
     writeListener() = std::move(listener);
@@ -224,7 +224,7 @@ bool SettingsStore::setStringForKey(const std::string& key, const std::string& v
 }
 
 bool SettingsStore::writeFile() {
-    const std::string text = serialiseStore(values_, carried_);
+    const std::string text = fileTextOf(values_, carried_);
     const std::string temporary = filePath_ + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {

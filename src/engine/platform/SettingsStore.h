@@ -20,6 +20,10 @@ class SettingsStore {
     // The game's store, "settings.json" in the writable directory. It follows the writable
     // directory: when that changes, the store of the new directory is loaded.
     static SettingsStore& getInstance();
+    // The file's text for `values`, as it is written, with the members carried as they stood
+    // (key to JSON text) after them.
+    static std::string fileTextOf(const std::map<std::string, std::string>& values,
+                                  const std::map<std::string, std::string>& carried = {});
 
     // Told after every write that reached the file, with its path, where the file system is
     // not yet what lasts (the browser's, which the platform then copies to its storage).
