@@ -1,20 +1,25 @@
-// Saving and loading a large player state against RapidJSON parsing and writing the same
-// document raw, both of its levels: the outer object of texts, and each text that holds JSON
-// (the area, clean-rate and item lists and the id sets). SaveDataRoundTripVsRaw reports the
-// ratio of the two, measured in one loop.
+// Saving and loading a large player state against RapidJSON doing the same work raw, on all
+// three levels the game stores: the store file (an object of texts, one of them the save
+// text), the save text (an object of texts, numbers among them) and each record text inside
+// it (the area, clean-rate and item lists and the id sets). Both parse the same way (the
+// iterative parser, the same nesting limit, no UTF-8 check beyond RapidJSON's own) and both
+// turn every number they read into an integer. SaveDataRoundTripVsRaw reports the ratio of
+// the two, measured in one loop.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "data/MainData.h"
 #include "data/ObjectLoader.h"
-#include "save/DuvConverter.h"
+#include "engine/base/JsonStringMembers.h"
+#include "engine/platform/SettingsStore.h"
 #include "save/SaveData.h"
 
 namespace {
@@ -22,6 +27,9 @@ namespace {
 constexpr int kAreas = 200;
 constexpr int kObjectsPerArea = 10;
 constexpr int kDefeatedPerArea = 12;
+// The store file's member that holds the save text.
+constexpr const char* kStoreKey = "save";
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag;
 
 // 200 areas with 10 objects and 12 defeated enemies each, every prize and every item.
 struct LargeState {
@@ -63,12 +71,13 @@ struct LargeState {
             save.stageList.push_back(stage);
             save.getAreaCleanRateDataByAreaName(stage->areaName)->cleanRate = area * 5 % 1001;
         }
-        document = save.convertToJsonString();
+        file = engine::SettingsStore::fileTextOf({{kStoreKey, save.convertToJsonString()}});
     }
 
     MainData master;
     SaveData save;
-    std::string document;
+    // The store file holding the state's save text.
+    std::string file;
 };
 
 LargeState& largeState() {
@@ -76,29 +85,59 @@ LargeState& largeState() {
     return state;
 }
 
-// Ours: the whole state to its stored text and back into a new save data.
+// Ours: the whole state to its save text and into the store file's text, then, as the next
+// launch does, the file read back and the save text loaded into a new save data.
 void oursRoundTrip(LargeState& state) {
-    std::string text = state.save.convertToJsonString();
-    std::map<std::string, std::string> map;
-    DuvConverter::toMapFromJson(text, map);
+    const std::string file =
+        engine::SettingsStore::fileTextOf({{kStoreKey, state.save.convertToJsonString()}});
+    std::map<std::string, std::string> stored;
+    engine::JsonStringMembers::read(file, stored);
     SaveData loaded(&state.master);
-    loaded.initSaveDataFromMap(map);
+    loaded.loadFromText(stored[kStoreKey]);
     benchmark::DoNotOptimize(loaded.stageList.data());
 }
 
-// Raw: RapidJSON parses the stored text and every JSON text inside it into documents, then
-// writes the inner documents back into texts and the outer object around them, with no game
-// logic in between.
-void rawRoundTrip(const std::string& document) {
+bool holdsJson(const rapidjson::Value& text) {
+    return text.GetStringLength() > 0 && (text.GetString()[0] == '[' || text.GetString()[0] == '{');
+}
+
+// Every number in `value` as the integer it stands for, summed so that none is left unread.
+int64_t sumOfNumbers(const rapidjson::Value& value) {
+    if (value.IsInt64()) return value.GetInt64();
+    if (value.IsNumber()) return static_cast<int64_t>(value.GetDouble());
+    int64_t sum = 0;
+    if (value.IsArray()) {
+        for (const auto& element : value.GetArray()) sum += sumOfNumbers(element);
+    } else if (value.IsObject()) {
+        for (const auto& member : value.GetObject()) sum += sumOfNumbers(member.value);
+    }
+    return sum;
+}
+
+// Raw: RapidJSON parses the store file, the save text in it and every record text inside
+// that into documents, turning the save text's number texts and the records' numbers into
+// integers (a number text also written back to see that it reads exactly, as the game
+// checks); then it writes the record documents back into texts, the save text around them
+// and the file around that, with no game logic in between.
+void rawRoundTrip(const std::string& file) {
+    rapidjson::Document store;
+    store.Parse<kParseFlags>(file.data(), file.size());
+    const rapidjson::Value& saveText = store[kStoreKey];
     rapidjson::Document outer;
-    outer.Parse(document.data(), document.size());
+    outer.Parse<kParseFlags>(saveText.GetString(), saveText.GetStringLength());
     std::vector<rapidjson::Document> inner;
     inner.reserve(outer.MemberCount());
+    int64_t numbers = 0;
     for (const auto& member : outer.GetObject()) {
-        const char* text = member.value.GetString();
-        if (text[0] != '[' && text[0] != '{') continue;
+        if (!holdsJson(member.value)) {
+            const char* text = member.value.GetString();
+            const int64_t number = std::strtoll(text, nullptr, 10);
+            numbers += number + (std::to_string(number) == text ? 1 : 0);
+            continue;
+        }
         inner.emplace_back();
-        inner.back().Parse(text, member.value.GetStringLength());
+        inner.back().Parse<kParseFlags>(member.value.GetString(), member.value.GetStringLength());
+        numbers += sumOfNumbers(inner.back());
     }
 
     rapidjson::StringBuffer buffer;
@@ -108,9 +147,8 @@ void rawRoundTrip(const std::string& document) {
     writer.StartObject();
     for (const auto& member : outer.GetObject()) {
         writer.Key(member.name.GetString(), member.name.GetStringLength());
-        const char* text = member.value.GetString();
-        if (text[0] != '[' && text[0] != '{') {
-            writer.String(text, member.value.GetStringLength());
+        if (!holdsJson(member.value)) {
+            writer.String(member.value.GetString(), member.value.GetStringLength());
             continue;
         }
         innerBuffer.Clear();
@@ -120,20 +158,27 @@ void rawRoundTrip(const std::string& document) {
                       static_cast<rapidjson::SizeType>(innerBuffer.GetSize()));
     }
     writer.EndObject();
-    benchmark::DoNotOptimize(buffer.GetString());
+    rapidjson::StringBuffer fileBuffer;
+    rapidjson::Writer<rapidjson::StringBuffer> fileWriter(fileBuffer);
+    fileWriter.StartObject();
+    fileWriter.Key(kStoreKey);
+    fileWriter.String(buffer.GetString(), static_cast<rapidjson::SizeType>(buffer.GetSize()));
+    fileWriter.EndObject();
+    benchmark::DoNotOptimize(fileBuffer.GetString());
+    benchmark::DoNotOptimize(numbers);
 }
 
 void SaveDataRoundTrip(benchmark::State& run) {
     LargeState& state = largeState();
     for (auto _ : run) oursRoundTrip(state);
-    run.SetBytesProcessed(static_cast<int64_t>(run.iterations() * state.document.size()));
+    run.SetBytesProcessed(static_cast<int64_t>(run.iterations() * state.file.size()));
 }
 BENCHMARK(SaveDataRoundTrip)->Unit(benchmark::kMillisecond);
 
 void RawRapidJsonRoundTrip(benchmark::State& run) {
     LargeState& state = largeState();
-    for (auto _ : run) rawRoundTrip(state.document);
-    run.SetBytesProcessed(static_cast<int64_t>(run.iterations() * state.document.size()));
+    for (auto _ : run) rawRoundTrip(state.file);
+    run.SetBytesProcessed(static_cast<int64_t>(run.iterations() * state.file.size()));
 }
 BENCHMARK(RawRapidJsonRoundTrip)->Unit(benchmark::kMillisecond);
 
@@ -145,7 +190,7 @@ void SaveDataRoundTripVsRaw(benchmark::State& run) {
     Clock::duration raw{};
     for (auto _ : run) {
         const Clock::time_point start = Clock::now();
-        rawRoundTrip(state.document);
+        rawRoundTrip(state.file);
         const Clock::time_point middle = Clock::now();
         oursRoundTrip(state);
         ours += Clock::now() - middle;
@@ -156,7 +201,7 @@ void SaveDataRoundTripVsRaw(benchmark::State& run) {
     run.counters["raw_ms"] = std::chrono::duration<double, std::milli>(raw).count() / iterations;
     run.counters["ratio"] =
         std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(raw).count();
-    run.counters["document_kB"] = static_cast<double>(state.document.size()) / 1000;
+    run.counters["file_kB"] = static_cast<double>(state.file.size()) / 1000;
 }
 BENCHMARK(SaveDataRoundTripVsRaw)->Unit(benchmark::kMillisecond);
 

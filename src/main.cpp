@@ -150,7 +150,7 @@ int runHeadless(const LaunchOptions& options, HostSettings& hostSettings) {
     HostScriptCommands::registerSettingsWith(script, host, panel);
     std::unique_ptr<DemoGallery> gallery;
     if (!options.demoGalleryDir.empty()) {
-        gallery = std::make_unique<DemoGallery>(options.demoGalleryDir);
+        gallery = std::make_unique<DemoGallery>(options.demoGalleryDir, options.lang);
         MilestoneCommand::registerWith(
             script, [&gallery](const MilestoneCommand::Milestone& m) { return gallery->take(m); });
     } else {
@@ -187,6 +187,11 @@ int runHeadless(const LaunchOptions& options, HostSettings& hostSettings) {
     return 0;
 }
 
+// The game's name in the window's title bar.
+std::string windowTitle(const std::string& language) {
+    return language == "ja" ? "ざっぼ" : "Zabbo";
+}
+
 // The road played in the window at watching speed, the visitor's input kept out until it
 // ends; then the game is theirs to play on.
 int playDemoInWindow(DesktopWindow& window, GameApp& app, DesktopHost& host,
@@ -196,10 +201,13 @@ int playDemoInWindow(DesktopWindow& window, GameApp& app, DesktopHost& host,
     WindowScriptTarget target(window, app);
     ScriptRunner script(target);
     HostScriptCommands::registerWith(script, host);
-    MilestoneCommand::registerWith(script, [&window](const MilestoneCommand::Milestone& m) {
-        SDL_SetWindowTitle(window.getSdlWindow(), ("ざっぼ: " + m.caption).c_str());
-        return ScriptOutcome::proceed();
-    });
+    const std::string title = windowTitle(options.lang);
+    MilestoneCommand::registerWith(
+        script, [&window, &options, &title](const MilestoneCommand::Milestone& m) {
+            SDL_SetWindowTitle(window.getSdlWindow(),
+                               (title + ": " + m.captionIn(options.lang)).c_str());
+            return ScriptOutcome::proceed();
+        });
     if (!script.loadFile(options.scriptPath, std::cerr)) return ScriptRunner::kExitScriptError;
     if (!window.start(app)) return 1;
     const int status = script.run(std::cerr);
@@ -207,7 +215,7 @@ int playDemoInWindow(DesktopWindow& window, GameApp& app, DesktopHost& host,
         // The road ends as the game goes to the background, which saves: it comes back.
         if (target.isInBackground()) target.enterForeground();
         std::cout << "mofuta: the demo's road is over; play on, or close the window\n";
-        SDL_SetWindowTitle(window.getSdlWindow(), "ざっぼ");
+        SDL_SetWindowTitle(window.getSdlWindow(), title.c_str());
         window.setPlayerInput(true);
         while (window.runFrame(app)) {
         }
@@ -223,7 +231,7 @@ int runWindowed(LaunchOptions options, HostSettings& hostSettings) {
     DesktopWindow window;
     std::string error;
     if (!window.open(
-            options.lang == "ja" ? "ざっぼ" : "Zabbo",
+            windowTitle(options.lang),
             {static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)},
             options.rendering, error)) {
         std::cerr << "mofuta: " << error << "\n";

@@ -4,7 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
-"$root/tools/build.sh"
+# Only the game (with its assets) and the server: the tests and benchmarks build with
+# tools/test.sh.
+"$root/tools/build.sh" mofuta gameserver
 build="${MOFUTA_BUILD_DIR:-$root/build}"
 port="${MOFUTA_SERVER_PORT:-8765}"
 "$build/tools/gameserver/gameserver" --port "$port" >"$build/gameserver.log" 2>&1 &

@@ -14,7 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 "$root/tools/setup.sh" "$root/tools/web/packages.txt"
 # The native build makes the assets and the game server.
-"$root/tools/build.sh"
+"$root/tools/build.sh" assets gameserver
 native="${MOFUTA_BUILD_DIR:-$root/build}"
 source "$root/tools/web/env.sh"
 "$root/tools/web/build-deps.sh"

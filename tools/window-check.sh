@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Measures the game's window from outside on a virtual display (Xvfb, no graphics card): the
+# time to the first frame shown and the memory used by then (the resident peak), the
 # frames it shows a second (counted in front of SDL_RenderPresent) and the processor time it
 # and the display server use, while shown, while hidden (unmapped, as a minimised window
 # is) and when shown again. `--tap X Y` taps a design point (origin bottom left) before
@@ -65,7 +66,9 @@ until [[ "$(frames)" -gt 0 ]]; do
     kill -0 "$game" 2>/dev/null || { cat "$work/game.log"; exit 1; }
     sleep 0.002
 done
-echo "first frame shown $(( ($(date +%s%N) - launched) / 1000000 )) ms after the start"
+shown_after=$(( ($(date +%s%N) - launched) / 1000000 ))
+memory=$(awk '/^VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$game/status")
+echo "first frame shown $shown_after ms after the start; memory at its peak so far $memory MB"
 sleep 3  # the title's fade
 window=$(xdotool search --sync --onlyvisible --pid "$game" | head -1)
 if ((${#tap[@]})); then

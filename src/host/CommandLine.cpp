@@ -165,7 +165,9 @@ without a window or sound.
 Options:
   --headless            run without a window or audio device (needs --script)
   --script FILE         the script a headless run follows (see below)
-  --data-dir DIR        the writable directory (save data, downloaded pictures)
+  --data-dir DIR        the data folder: save data, settings, downloaded pictures,
+                        shared posts (default: $XDG_DATA_HOME/mofuta, or
+                        ~/.local/share/mofuta without XDG_DATA_HOME)
   --screenshots DIR     where a script's relative screenshot paths are written
                         (default: the writable directory)
   --assets DIR          the asset folder (default: `assets` beside the program,
@@ -193,6 +195,21 @@ Options:
                         Japanese unless --lang says otherwise
   --help                show this text
 
+Environment:
+  LC_ALL, LC_MESSAGES, LANG
+                        the first one set gives the language without --lang
+                        (ja... Japanese, anything else English)
+  XDG_DATA_HOME, HOME   where the data folder is without --data-dir
+  TMPDIR                where the demo makes its own data folder (default /tmp)
+  DISPLAY, WAYLAND_DISPLAY, XDG_RUNTIME_DIR
+                        the display the window opens on
+  SDL_VIDEODRIVER, SDL_AUDIODRIVER
+                        SDL's video and sound drivers chosen by hand (e.g.
+                        offscreen and dummy: no window shown, no sound)
+  LIBGL_ALWAYS_SOFTWARE set (not 0): OpenGL is taken to be drawn by the processor,
+                        and the window draws with SDL's software renderer
+  PATH                  where xdg-open, which opens web pages, is looked for
+
 Script commands, one a line; `#` starts a comment; points in design points with
 the origin at the bottom left; frames are 1/60 s of the run's own clock:
   wait SECONDS                   advance the game by that many frames (at most
@@ -209,8 +226,11 @@ the origin at the bottom left; frames are 1/60 s of the run's own clock:
   background, foreground         the app leaves for / returns from the background
   screenshot FILE                save the frame as PNG (a relative FILE goes
                                  below --screenshots DIR)
-  milestone NAME "CAPTION"       a point of the road: the demo's gallery takes
-                                 its picture there (NAME: a-z, 0-9 and -)
+  milestone NAME "CAPTION" ["JAPANESE CAPTION"]
+                                 a point of the road: the demo's gallery takes
+                                 its picture there, its window shows the
+                                 caption in the game's language (NAME: a-z,
+                                 0-9 and -)
   quit                           end the run
 What the host reports, each as the phone's host would:
   area NAME                      the location result NAME (asked for or not)

@@ -38,7 +38,8 @@ std::string escapeHtml(const std::string& text) {
 
 }  // namespace
 
-DemoGallery::DemoGallery(std::string folder) : folder_(std::move(folder)) {}
+DemoGallery::DemoGallery(std::string folder, std::string language)
+    : folder_(std::move(folder)), language_(std::move(language)) {}
 
 ScriptOutcome DemoGallery::take(const MilestoneCommand::Milestone& milestone) {
     std::error_code made;
@@ -55,7 +56,7 @@ ScriptOutcome DemoGallery::take(const MilestoneCommand::Milestone& milestone) {
         return ScriptOutcome::fail(ScriptRunner::kExitCannotDraw,
                                    "milestone " + milestone.name + ": " + error);
     }
-    pictures_.push_back({file, milestone.caption});
+    pictures_.push_back({file, milestone.captionIn(language_)});
     return ScriptOutcome::proceed();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/WallClock.h"
+#include "host/DisplayOpenGl.h"
 
 namespace {
 
@@ -69,6 +70,12 @@ bool DesktopWindow::open(const std::string& title, const engine::Size& screenSiz
     if (window == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
+    }
+    // Where OpenGL would only be the processor drawing, SDL's software renderer is taken
+    // straight away rather than after loading OpenGL to find out.
+    if (rendering == engine::WindowRendering::Automatic &&
+        DisplayOpenGl::isDrawnByTheProcessor(window)) {
+        rendering = engine::WindowRendering::Software;
     }
     return attach(window, rendering, error);
 }

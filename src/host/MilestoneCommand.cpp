@@ -19,11 +19,13 @@ bool MilestoneCommand::isValidName(const std::string& name) {
 
 void MilestoneCommand::registerWith(ScriptRunner& script, Handler handler) {
     script.registerCommand("milestone", [handler](const ScriptRunner::Arguments& args) {
-        if (args.size() != 2 || !isValidName(args[0])) {
+        if (args.size() < 2 || args.size() > 3 || !isValidName(args[0])) {
             return ScriptStep::malformed(
-                "milestone NAME \"CAPTION\" (NAME: a-z, 0-9 and -, at most 40)");
+                "milestone NAME \"CAPTION\" [\"JAPANESE CAPTION\"] (NAME: a-z, 0-9 and -, at "
+                "most 40)");
         }
-        return ScriptStep::runChecked([handler, milestone = Milestone{args[0], args[1]}] {
+        Milestone milestone{args[0], args[1], args.size() == 3 ? args[2] : std::string()};
+        return ScriptStep::runChecked([handler, milestone = std::move(milestone)] {
             return handler ? handler(milestone) : ScriptOutcome::proceed();
         });
     });

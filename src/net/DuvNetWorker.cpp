@@ -1,6 +1,7 @@
 #include "net/DuvNetWorker.h"
 
 #include <exception>
+#include <iostream>
 
 #include "app/GameApp.h"
 #include "engine/network/HttpClient.h"
@@ -64,10 +65,10 @@ void DuvNetWorker::getImageData(const std::string& url, int index) {
     request.url = url;
     request.method = engine::HttpRequest::Method::Get;
     client_.send(std::move(request),
-                 [this, alive = std::weak_ptr<void>(lifetime_), index,
+                 [this, alive = std::weak_ptr<void>(lifetime_), url, index,
                   receiver = currentReceiver()](const engine::HttpResponse& response) {
                      if (!alive.expired()) {
-                         imgGetResponsePrc(response, index, receiver);
+                         imgGetResponsePrc(response, url, index, receiver);
                      }
                  });
 }
@@ -91,17 +92,22 @@ void DuvNetWorker::httpResponsePrc(const engine::HttpResponse& response, int tag
     }
 }
 
-void DuvNetWorker::imgGetResponsePrc(const engine::HttpResponse& response, int index,
-                                     const Receiver& receiver) {
+void DuvNetWorker::imgGetResponsePrc(const engine::HttpResponse& response, const std::string& url,
+                                     int index, const Receiver& receiver) {
     DuvNetWorkerDelegate* delegate = receiver.get();
     if (!response.succeeded || delegate == nullptr) {
         return;
     }
-    engine::Image* image = engine::Image::createWithImageData(
-        reinterpret_cast<const unsigned char*>(response.body.data()), response.body.size());
-    if (image != nullptr) {
-        delegate->DuvNetWorkerResponseImage(image, index);
+    engine::Image* image = engine::Image::create();
+    if (!image->initWithImageData(reinterpret_cast<const unsigned char*>(response.body.data()),
+                                  response.body.size())) {
+        // Its request stays pending: the decoration is not complete, so the picture is
+        // downloaded again the next time the server is asked for the decoration.
+        std::cerr << "mofuta: the picture " << url << " was refused (" << image->getLastError()
+                  << ")\n";
+        return;
     }
+    delegate->DuvNetWorkerResponseImage(image, index);
 }
 
 void DuvNetWorker::reportFailure(const Receiver& receiver) {

@@ -53,7 +53,8 @@ class DuvNetWorker {
 
     Receiver currentReceiver() const;
     void httpResponsePrc(const engine::HttpResponse& response, int tag, const Receiver& receiver);
-    void imgGetResponsePrc(const engine::HttpResponse& response, int index,
+    // A picture that cannot be decoded is refused with a line on standard error.
+    void imgGetResponsePrc(const engine::HttpResponse& response, const std::string& url, int index,
                            const Receiver& receiver);
     static void reportFailure(const Receiver& receiver);
 

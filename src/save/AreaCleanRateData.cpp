@@ -16,6 +16,7 @@ void AreaCleanRateData::appendSerialized(std::string& out) const {
     JsonText::appendMember(out, "areaName", areaName);
     out.push_back(',');
     JsonText::appendMember(out, "cleanRate", cleanRate);
+    unknownMembers.appendTo(out);
     out.push_back('}');
 }
 
@@ -39,4 +40,8 @@ bool AreaCleanRateData::setMember(const std::string& key, const std::string& val
         return JsonText::writesAs(value, cleanRate);
     }
     return false;
+}
+
+bool AreaCleanRateData::readsMember(const std::string& key) {
+    return key == "areaName" || key == "cleanRate";
 }

@@ -1,6 +1,8 @@
 #include "save/FieldObjData.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "data/MainData.h"
 #include "save/JsonText.h"
@@ -11,6 +13,9 @@ constexpr int kTypeDust = 1;
 constexpr int kTypeEnemy = 2;
 constexpr int kTypeSubEnemy = 3;
 constexpr int kTypeFamilyChara = 4;
+
+constexpr std::string_view kStoredKeys[] = {"id",   "gameObjType", "gameObjId",    "deleteFlg",
+                                            "posx", "posy",        "dispCountMax", "objLevel"};
 
 }  // namespace
 
@@ -31,6 +36,7 @@ void FieldObjData::appendSerialized(std::string& out) const {
     JsonText::appendMember(out, "dispCountMax", dispCountMax);
     out.push_back(',');
     JsonText::appendMember(out, "objLevel", objLevel);
+    unknownMembers.appendTo(out);
     out.push_back('}');
 }
 
@@ -77,6 +83,10 @@ bool FieldObjData::setMember(const std::string& key, const std::string& value) {
     return false;
 }
 
+bool FieldObjData::readsMember(const std::string& key) {
+    return std::find(std::begin(kStoredKeys), std::end(kStoredKeys), key) != std::end(kStoredKeys);
+}
+
 void FieldObjData::resolveMasterRecord(const MainData* mainData) {
     if (storedType_ == kTypeDust) {
         if (GameDustData* dust = mainData->getGameDustDataBySerialId(storedMasterId_)) {
@@ -108,4 +118,5 @@ void FieldObjData::copyFrom(const FieldObjData& other) {
     objLevel = other.objLevel;
     id = other.id;
     gameObject = other.gameObject;
+    unknownMembers = other.unknownMembers;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "save/CarriedMembers.h"
+
 class MainData;
 struct GameObject;
 
@@ -32,6 +34,8 @@ class FieldObjData {
     // Field-icon animation, restored from the master record when read back.
     std::vector<std::string> iconImages;
     std::vector<int> iconFrameDurations;
+    // Members a newer version stored in the record, written back after the game's own.
+    CarriedMembers unknownMembers;
 
     // Eight string members; only objects with a master record can be written.
     void appendSerialized(std::string& out) const;
@@ -42,9 +46,12 @@ class FieldObjData {
     // False when the value was not taken as written: an unknown key, or a number that was
     // clamped or not written as the game writes it.
     bool setMember(const std::string& key, const std::string& value);
+    // Whether `key` is one of the eight stored members.
+    static bool readsMember(const std::string& key);
     // Finds the master record of the stored type and id and takes its icon frames.
     void resolveMasterRecord(const MainData* mainData);
-    // Everything but deleteFlg, so a working copy starts not dealt with.
+    // Everything but deleteFlg (the unknown members too), so a working copy starts not dealt
+    // with.
     void copyFrom(const FieldObjData& other);
 
   private:

@@ -24,6 +24,7 @@ void FieldStageData::appendSerialized(std::string& out) const {
     appendFieldObjects(out);
     out.append(",\"DfEnemies\":");
     JsonText::appendStringArray(out, DfEnemies);
+    unknownMembers.appendTo(out);
     out.push_back('}');
 }
 
@@ -83,8 +84,14 @@ bool FieldStageData::setMember(const std::string& key, const std::string& value)
     return true;
 }
 
-void FieldStageData::adoptReadFieldObject(std::unique_ptr<FieldObjData> object) {
-    if (object->gameObject != nullptr) Objs.push_back(object.release());
+bool FieldStageData::readsMember(const std::string& key) {
+    return key == "id" || key == "areaName" || key == "Objs" || key == "DfEnemies";
+}
+
+bool FieldStageData::adoptReadFieldObject(std::unique_ptr<FieldObjData> object) {
+    if (object->gameObject == nullptr) return false;
+    Objs.push_back(object.release());
+    return true;
 }
 
 int FieldStageData::getFieldObjNextSeqNo() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "save/CarriedMembers.h"
 #include "save/FieldObjData.h"
 
 class MainData;
@@ -29,6 +30,8 @@ class FieldStageData {
     // Owned, in placement order.
     std::vector<FieldObjData*> Objs;
     std::set<std::string> DfEnemies;
+    // Members a newer version stored in the record, written back after the game's own.
+    CarriedMembers unknownMembers;
 
     // {"id":"…","areaName":"…","Objs":[…],"DfEnemies":[…]}
     std::string toSerialize() const;
@@ -43,8 +46,11 @@ class FieldStageData {
     // False when the value was not taken as written: an unknown key, or a number that was
     // clamped or not written as the game writes it.
     bool setMember(const std::string& key, const std::string& value);
-    // Appends a read object when it has a master record; drops it otherwise.
-    void adoptReadFieldObject(std::unique_ptr<FieldObjData> object);
+    // Whether `key` is one of the four stored members.
+    static bool readsMember(const std::string& key);
+    // Appends a read object when it has a master record; drops it otherwise (and answers
+    // false).
+    bool adoptReadFieldObject(std::unique_ptr<FieldObjData> object);
     // Every stage record read back is accepted.
     bool isCorrectData() const { return true; }
 

@@ -75,8 +75,18 @@ class ElementContext : public SkippingContext {
     bool parse_object_item(Input& in, const std::string& key) {
         // A repeated key is read as the document's are: the first one counts.
         if (members_ == nullptr || !keys_.insert(key).second) return skipValue(in);
+        if (!members_->reads(key)) return carryValue(in, key);
         MemberContext member(*members_, key, leftOut_);
         return picojson::_parse(member, in);
+    }
+    // A member the record does not know goes to it as its text, to be written back as it is.
+    bool carryValue(Input& in, const std::string& key) {
+        in.skip_ws();
+        const char* begin = in.cur();
+        picojson::null_parse_context skip;
+        if (!picojson::_parse(skip, in)) return false;
+        members_->onUnknown(key, std::string(begin, in.cur()));
+        return true;
     }
     bool parse_object_stop() {
         if (members_ != nullptr) members_->finish();

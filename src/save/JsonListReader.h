@@ -14,7 +14,12 @@ class JsonListReader {
     class MemberSink {
       public:
         virtual ~MemberSink() = default;
-        // False when the value was not taken as written (an unknown key, a mended number).
+        // Whether `key` is one of the record's own members. The value of any other key goes
+        // to onUnknown instead, whatever its kind, as its JSON text as it stands.
+        virtual bool reads(const std::string&) const { return true; }
+        virtual void onUnknown(const std::string&, std::string&&) {}
+        // False when the value was not taken as written (a mended number, a key the sink
+        // does not read).
         virtual bool onString(const std::string& key, std::string&& value) = 0;
         // Where the elements of the array member `key` go; null skips them.
         virtual ArraySink* arrayOf(const std::string&) { return nullptr; }
@@ -36,6 +41,7 @@ class JsonListReader {
 
     // Hands every readable element to `sink`; false when something was left out: `text` is
     // no JSON array, an element could not be read or was mended, a value of another kind was
-    // skipped, or a key was repeated in an object (its first value is the one read).
+    // skipped, or a key was repeated in an object (its first value is the one read). Members
+    // handed to onUnknown are not left out.
     static bool read(const std::string& text, ArraySink& sink);
 };

@@ -1,16 +1,19 @@
 #include "save/SaveData.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "data/MainData.h"
 #include "data/PrizeConditionType.h"
+#include "engine/base/JsonMemberTexts.h"
 #include "engine/platform/SettingsStore.h"
 #include "save/DuvConverter.h"
 #include "save/JsonText.h"
 #include "save/StoredListReader.h"
-#include "save/StoredMembers.h"
 #include "save/StoredRecordLimits.h"
 #include "util/SaturatingInt.h"
 
@@ -27,7 +30,14 @@ struct SaveData::StoredFields {
     };
     using BoolField = std::pair<const char*, bool SaveData::*>;
     using StringField = std::pair<const char*, std::string SaveData::*>;
-    using SetField = std::pair<const char*, std::set<std::string> SaveData::*>;
+    // A set of ids names the records of one master table; `tableIds` answers that table's
+    // ids (null for a set that names no table).
+    using TableIds = std::unordered_set<std::string_view>;
+    struct SetField {
+        const char* key;
+        std::set<std::string> SaveData::*member;
+        TableIds (*tableIds)(const MainData&);
+    };
 
     static constexpr IntField ints[] = {
         {"syscoinNum", &SaveData::syscoinNum, 0, kMaxSyscoin},
@@ -65,17 +75,38 @@ struct SaveData::StoredFields {
         {"staminaADWatchDate", &SaveData::staminaADWatchDate},
         {"savedAreaName", &SaveData::savedAreaName},
     };
+    template <class Record, class Id>
+    static TableIds idsOf(const std::vector<Record*>& table, Id id) {
+        TableIds ids;
+        for (const Record* record : table) ids.insert(record->*id);
+        return ids;
+    }
+    static TableIds enemyIds(const MainData& master) {
+        return idsOf(master.enemies, &EnemyData::serialId);
+    }
+    static TableIds prizeIds(const MainData& master) {
+        return idsOf(master.prizes, &GamePrizeData::serialId);
+    }
+    static TableIds itemIds(const MainData& master) {
+        return idsOf(master.items, &ItemData::serialId);
+    }
+    static TableIds cardIds(const MainData& master) {
+        return idsOf(master.capsuleResults, &CapsuleResultData::serialId);
+    }
+    static TableIds eventIds(const MainData& master) {
+        return idsOf(master.events, &MofutaEventData::eventId);
+    }
     static constexpr SetField sets[] = {
-        {"availableEnemies", &SaveData::availableEnemies},
-        {"finishedHowto", &SaveData::finishedHowto},
-        {"achievedPrizeIDList", &SaveData::achievedPrizeIDList},
-        {"readyPrizeIDList", &SaveData::readyPrizeIDList},
-        {"availableItemIDList", &SaveData::availableItemIDList},
-        {"readyItemIDList", &SaveData::readyItemIDList},
-        {"defeatedEnemies", &SaveData::defeatedEnemies},
-        {"achievedCapsuleIDList", &SaveData::achievedCapsuleIDList},
-        {"availableEventIDList", &SaveData::availableEventIDList},
-        {"finishedEventIDList", &SaveData::finishedEventIDList},
+        {"availableEnemies", &SaveData::availableEnemies, &enemyIds},
+        {"finishedHowto", &SaveData::finishedHowto, nullptr},
+        {"achievedPrizeIDList", &SaveData::achievedPrizeIDList, &prizeIds},
+        {"readyPrizeIDList", &SaveData::readyPrizeIDList, &prizeIds},
+        {"availableItemIDList", &SaveData::availableItemIDList, &itemIds},
+        {"readyItemIDList", &SaveData::readyItemIDList, &itemIds},
+        {"defeatedEnemies", &SaveData::defeatedEnemies, &enemyIds},
+        {"achievedCapsuleIDList", &SaveData::achievedCapsuleIDList, &cardIds},
+        {"availableEventIDList", &SaveData::availableEventIDList, &eventIds},
+        {"finishedEventIDList", &SaveData::finishedEventIDList, &eventIds},
     };
 };
 
@@ -121,7 +152,10 @@ SaveData::~SaveData() {
 }
 
 bool SaveData::load() {
-    const std::string text = getSavedJsonString();
+    return loadFromText(getSavedJsonString());
+}
+
+bool SaveData::loadFromText(const std::string& text) {
     if (text.empty()) return false;
     std::map<std::string, std::string> map;
     if (!DuvConverter::toMapFromJson(text, map)) {
@@ -137,8 +171,8 @@ bool SaveData::load() {
 
 bool SaveData::carryUnknownMembers(const std::string& text) {
     carriedMembers_.clear();
-    StoredMembers members;
-    if (!StoredMembers::read(text, members)) return false;
+    engine::JsonMemberTexts members;
+    if (!engine::JsonMemberTexts::read(text, members)) return false;
     bool asWritten = !members.repeatedKey;
     for (auto& [key, json] : members.values) {
         if (isReadMember(key)) {
@@ -177,8 +211,16 @@ std::string SaveData::convertToJsonString() const {
     for (const auto& [key, member] : StoredFields::bools)
         map.emplace(key, this->*member ? "1" : "0");
     for (const auto& [key, member] : StoredFields::strings) map.emplace(key, this->*member);
-    for (const auto& [key, member] : StoredFields::sets)
-        map.emplace(key, JsonText::stringArray(this->*member));
+    for (const StoredFields::SetField& field : StoredFields::sets) {
+        const auto carried = carriedIds_.find(field.key);
+        if (carried == carriedIds_.end()) {
+            map.emplace(field.key, JsonText::stringArray(this->*field.member));
+            continue;
+        }
+        std::set<std::string> ids = this->*field.member;
+        ids.insert(carried->second.begin(), carried->second.end());
+        map.emplace(field.key, JsonText::stringArray(ids));
+    }
     map.emplace(kFiledObjAppearedTime, std::to_string(filedObjAppearedTime));
     map.emplace(kStageList, recordArray(stageList));
     map.emplace(kCleanAreas, recordArray(cleanAreas));
@@ -211,11 +253,12 @@ bool SaveData::initSaveDataFromMap(const std::map<std::string, std::string>& map
     const std::string& timeText = valueOf(kFiledObjAppearedTime);
     filedObjAppearedTime = std::clamp<int64_t>(JsonText::toInt64(timeText), 0, kMaxStoredTime);
     whole = readsExactly(timeText, filedObjAppearedTime) && whole;
-    for (const auto& [key, member] : StoredFields::sets) {
-        const std::string& text = valueOf(key);
-        if (!text.empty()) whole = loadStringSet(text, this->*member) && whole;
+    for (const StoredFields::SetField& field : StoredFields::sets) {
+        const std::string& text = valueOf(field.key);
+        if (!text.empty()) whole = loadStringSet(text, this->*field.member) && whole;
     }
     whole = dropPrizesAlreadyAchieved() && whole;
+    whole = setAsideIdsNoTableHolds() && whole;
     if (const std::string& text = valueOf(kStageList); !text.empty())
         whole = loadStageData(text) && whole;
     if (const std::string& text = valueOf(kCleanAreas); !text.empty())
@@ -237,9 +280,12 @@ bool SaveData::isReadMember(const std::string& key) {
         return std::any_of(std::begin(fields), std::end(fields),
                            [&key](const auto& field) { return key == field.first; });
     };
-    return named(StoredFields::bools) || named(StoredFields::strings) ||
-           named(StoredFields::sets) || key == kFiledObjAppearedTime || key == kStageList ||
-           key == kCleanAreas || key == kUsableItems;
+    const bool namedSet =
+        std::any_of(std::begin(StoredFields::sets), std::end(StoredFields::sets),
+                    [&key](const StoredFields::SetField& field) { return key == field.key; });
+    return named(StoredFields::bools) || named(StoredFields::strings) || namedSet ||
+           key == kFiledObjAppearedTime || key == kStageList || key == kCleanAreas ||
+           key == kUsableItems;
 }
 
 bool SaveData::dropPrizesAlreadyAchieved() {
@@ -247,6 +293,29 @@ bool SaveData::dropPrizesAlreadyAchieved() {
     for (const std::string& id : achievedPrizeIDList)
         none = readyPrizeIDList.erase(id) == 0 && none;
     return none;
+}
+
+bool SaveData::setAsideIdsNoTableHolds() {
+    carriedIds_.clear();
+    bool kept = true;
+    for (const StoredFields::SetField& field : StoredFields::sets) {
+        if (field.tableIds == nullptr) continue;
+        const StoredFields::TableIds known = field.tableIds(*mainData_);
+        std::set<std::string>& ids = this->*field.member;
+        std::set<std::string> unknown;
+        for (auto id = ids.begin(); id != ids.end();) {
+            if (known.count(*id) != 0) {
+                ++id;
+            } else if (unknown.size() < kMaxCarriedIds) {
+                unknown.insert(unknown.end(), std::move(ids.extract(id++).value()));
+            } else {
+                id = ids.erase(id);
+                kept = false;
+            }
+        }
+        if (!unknown.empty()) carriedIds_.emplace(field.key, std::move(unknown));
+    }
+    return kept;
 }
 
 bool SaveData::loadStageData(const std::string& text) {

@@ -30,6 +30,9 @@ class SaveData {
     static constexpr int kMaxStaminaPoint = 99999;
     // Seconds since the epoch up to the last second of the year 9999.
     static constexpr int64_t kMaxStoredTime = 253402300799;
+    // Ids that no table of this version holds are carried through at most this many per set:
+    // far more than a newer version's tables could add (the largest here holds 63 prizes).
+    static constexpr size_t kMaxCarriedIds = 1000;
 
     // `mainData` resolves stored records against the master tables; it may still be empty
     // here but must be filled before load().
@@ -106,13 +109,17 @@ class SaveData {
     // save overwrites it, and the caller starts the player afresh. A text read only in part
     // (a damaged list element left out) is kept there too, and what was read is played.
     bool load();
+    // The same for `text`, the stored text as read from storage.
+    bool loadFromText(const std::string& text);
     // Writes the whole state; false when it did not reach storage.
     bool save();
     std::string getSavedJsonString() const;
     std::string convertToJsonString() const;
-    // Numbers are read into their ranges. False when a list text was damaged: what could be
-    // read of it is kept, the damaged elements are left out. False too when the lists held
-    // more than play makes (see keepWithinWhatPlayMakes): the extra records are left out.
+    // Numbers are read into their ranges; the id sets hold only ids of the master tables
+    // (the others are carried to the next save). False when a list text was damaged: what
+    // could be read of it is kept, the damaged elements are left out. False too when the
+    // lists held more than play makes (see keepWithinWhatPlayMakes): the extra records are
+    // left out.
     bool initSaveDataFromMap(const std::map<std::string, std::string>& map);
 
     int getSyscoinNum() const { return syscoinNum; }
@@ -162,6 +169,11 @@ class SaveData {
     // A prize both ready and achieved would be paid again: it stays achieved only. False
     // when one was dropped.
     bool dropPrizesAlreadyAchieved();
+    // An id that no master table of this version holds (a newer version's record, or a
+    // hand edit) is taken out of its set, so that play sees only records it has, and is
+    // carried to the next save. False when a set held more of them than kMaxCarriedIds: the
+    // rest were dropped.
+    bool setAsideIdsNoTableHolds();
     void keepUnreadableText(const std::string& text);
     // Keeps the members of `text` that this version does not read, to write them back
     // unchanged. False when the document is not as the game writes it: a repeated key, or a
@@ -172,6 +184,8 @@ class SaveData {
     const MainData* mainData_;
     // Members of a newer version's save, each as its JSON text.
     std::map<std::string, std::string> carriedMembers_;
+    // By the set's key, its ids that no table holds; written back with the set.
+    std::map<std::string, std::set<std::string>> carriedIds_;
 
     std::string currentDay;
     int dustCleanCountTotal = 0;

@@ -22,6 +22,10 @@ class StringSetSink : public JsonListReader::ArraySink {
 template <class Record>
 class StringMembers : public JsonListReader::MemberSink {
   public:
+    bool reads(const std::string& key) const override { return Record::readsMember(key); }
+    void onUnknown(const std::string& key, std::string&& json) override {
+        record->unknownMembers.keep(key, std::move(json));
+    }
     bool onString(const std::string& key, std::string&& value) override {
         return record->setMember(key, value);
     }
@@ -53,16 +57,22 @@ class FieldObjectsSink : public JsonListReader::ArraySink, public JsonListReader
         object_ = std::make_unique<FieldObjData>();
         return this;
     }
+    bool reads(const std::string& key) const override { return FieldObjData::readsMember(key); }
+    void onUnknown(const std::string& key, std::string&& json) override {
+        object_->unknownMembers.keep(key, std::move(json));
+    }
     bool onString(const std::string& key, std::string&& value) override {
         return object_->setMember(key, value);
     }
     void finish() override {
         object_->resolveMasterRecord(mainData_);
-        stage->adoptReadFieldObject(std::move(object_));
+        if (!stage->adoptReadFieldObject(std::move(object_))) droppedAny = true;
     }
     using JsonListReader::ArraySink::onString;
 
     FieldStageData* stage = nullptr;
+    // An object whose master record this version does not have was left out.
+    bool droppedAny = false;
 
   private:
     const MainData* mainData_;
@@ -79,6 +89,10 @@ class StagesSink : public JsonListReader::ArraySink, public JsonListReader::Memb
         return this;
     }
     void dropLastObject() override { stages.pop_back(); }
+    bool reads(const std::string& key) const override { return FieldStageData::readsMember(key); }
+    void onUnknown(const std::string& key, std::string&& json) override {
+        stages.back()->unknownMembers.keep(key, std::move(json));
+    }
     bool onString(const std::string& key, std::string&& value) override {
         return stages.back()->setMember(key, value);
     }
@@ -93,6 +107,7 @@ class StagesSink : public JsonListReader::ArraySink, public JsonListReader::Memb
     using JsonListReader::ArraySink::onString;
 
     std::vector<std::unique_ptr<FieldStageData>> stages;
+    bool droppedAnyObject() const { return objects_.droppedAny; }
 
   private:
     FieldObjectsSink objects_;
@@ -135,5 +150,5 @@ bool StoredListReader::readStages(const std::string& text, const MainData* mainD
     for (std::unique_ptr<FieldStageData>& stage : sink.stages) {
         if (stage->isCorrectData()) out.push_back(stage.release());
     }
-    return whole;
+    return whole && !sink.droppedAnyObject();
 }

@@ -15,6 +15,7 @@ void UsableItem::appendSerialized(std::string& out) const {
     JsonText::appendMember(out, "itemID", itemID);
     out.push_back(',');
     JsonText::appendMember(out, "count", count);
+    unknownMembers.appendTo(out);
     out.push_back('}');
 }
 
@@ -34,4 +35,8 @@ bool UsableItem::setMember(const std::string& key, const std::string& value) {
         return JsonText::writesAs(value, count);
     }
     return false;
+}
+
+bool UsableItem::readsMember(const std::string& key) {
+    return key == "itemID" || key == "count";
 }

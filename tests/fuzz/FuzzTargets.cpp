@@ -26,7 +26,6 @@
 #include "save/GamePosition.h"
 #include "save/JsonText.h"
 #include "save/SaveData.h"
-#include "save/StoredListReader.h"
 #include "save/UsableItem.h"
 #include "util/LocalizedStringTable.h"
 
@@ -82,12 +81,10 @@ std::string saveText(std::string_view input) {
     return "";
 }
 
-// One of the save's list texts, read by `read` into a fresh save data and written back.
-template <class Read>
-std::string listText(std::string_view input, const char* key, Read read) {
-    SaveData save(masterData());
-    read(std::string(input), save);
-    const std::string once = save.convertToJsonString();
+// One of the save's list texts, read into a fresh save data as a stored save's is (bounded to
+// what play makes, ids no table holds carried) and written back.
+std::string listText(std::string_view input, const char* key) {
+    const std::string once = writtenBack({{key, std::string(input)}});
     std::map<std::string, std::string> map;
     if (!DuvConverter::toMapFromJson(once, map))
         return std::string(key) + ": written save unreadable";
@@ -96,27 +93,19 @@ std::string listText(std::string_view input, const char* key, Read read) {
 }
 
 std::string stageList(std::string_view input) {
-    return listText(input, "stageList", [](const std::string& text, SaveData& save) {
-        StoredListReader::readStages(text, masterData(), save.stageList);
-    });
+    return listText(input, "stageList");
 }
 
 std::string usableItems(std::string_view input) {
-    return listText(input, "usableItems", [](const std::string& text, SaveData& save) {
-        StoredListReader::readUsableItems(text, save.usableItems);
-    });
+    return listText(input, "usableItems");
 }
 
 std::string cleanAreas(std::string_view input) {
-    return listText(input, "cleanAreas", [](const std::string& text, SaveData& save) {
-        StoredListReader::readCleanAreas(text, save.cleanAreas);
-    });
+    return listText(input, "cleanAreas");
 }
 
 std::string stringSet(std::string_view input) {
-    return listText(input, "availableEnemies", [](const std::string& text, SaveData& save) {
-        StoredListReader::readStringSet(text, save.availableEnemies);
-    });
+    return listText(input, "availableEnemies");
 }
 
 // A record's own text, read through the parsed tree as each record's reader takes it.

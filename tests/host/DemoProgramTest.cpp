@@ -79,7 +79,7 @@ TEST(MilestoneCommand, NamesThatCouldLeaveTheGalleryOrHaveNoCaptionAreRefused) {
     ScriptRunner script(runner);
     std::vector<std::string> seen;
     MilestoneCommand::registerWith(script, [&](const MilestoneCommand::Milestone& m) {
-        seen.push_back(m.name + "|" + m.caption);
+        seen.push_back(m.name + "|" + m.captionIn("en") + "|" + m.captionIn("ja"));
         return ScriptOutcome::proceed();
     });
     for (const char* bad : {"milestone ../up \"x\"", "milestone Title \"x\"", "milestone a/b \"x\"",
@@ -90,8 +90,31 @@ TEST(MilestoneCommand, NamesThatCouldLeaveTheGalleryOrHaveNoCaptionAreRefused) {
         EXPECT_NE(errors.str().find("milestone NAME"), std::string::npos) << errors.str();
     }
     std::ostringstream errors;
-    ASSERT_TRUE(script.load("milestone shop-2 \"The shop <again>\"", "test", errors))
+    EXPECT_FALSE(script.load("milestone shop \"a\" \"b\" \"c\"", "test", errors));
+    ASSERT_TRUE(
+        script.load("milestone shop-2 \"The shop <again>\"\nmilestone shop-3 \"Shop\" "
+                    "\"ショップ\"",
+                    "test", errors))
         << errors.str();
     EXPECT_EQ(script.run(errors), 0);
-    EXPECT_EQ(seen, std::vector<std::string>{"shop-2|The shop <again>"});
+    EXPECT_EQ(seen, (std::vector<std::string>{"shop-2|The shop <again>|The shop <again>",
+                                              "shop-3|Shop|ショップ"}));
+}
+
+// The window's title and the gallery show each milestone's caption in the game's language:
+// every one of the road has both, and neither names the game's internal ids ("ev01", "a01").
+TEST(DemoRoadCaptions, EveryMilestoneHasBothLanguagesAndNoInternalIds) {
+    std::ifstream road(std::string(MOFUTA_TEST_ASSET_DIR) + "/" + DemoRoad::kScriptAsset);
+    const std::regex milestone(R"re(^milestone ([a-z0-9-]+) "([^"]+)" "([^"]+)"$)re");
+    const std::regex internalId(R"((^|[^A-Za-z0-9])[a-z]{1,2}[0-9]{2}([^0-9]|$))");
+    int captioned = 0;
+    for (std::string line; std::getline(road, line);) {
+        if (!line.starts_with("milestone ")) continue;
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, milestone)) << line;
+        EXPECT_FALSE(std::regex_search(match[2].str(), internalId)) << line;
+        EXPECT_FALSE(std::regex_search(match[3].str(), internalId)) << line;
+        ++captioned;
+    }
+    EXPECT_EQ(captioned, static_cast<int>(roadMilestones().size()));
 }

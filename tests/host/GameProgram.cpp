@@ -8,8 +8,12 @@
 
 int runGameProgram(const std::string& arguments, std::string& output,
                    const std::string& environment) {
-    const std::string command = (environment.empty() ? "" : "env " + environment + " ") +
-                                std::string(MOFUTA_BINARY_DIR) + "/mofuta " + arguments + " 2>&1";
+    return runShellCommand((environment.empty() ? "" : "env " + environment + " ") +
+                               std::string(MOFUTA_BINARY_DIR) + "/mofuta " + arguments + " 2>&1",
+                           output);
+}
+
+int runShellCommand(const std::string& command, std::string& output) {
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return -1;
     char buffer[256];
@@ -25,4 +29,17 @@ std::string sourceScriptWithoutScreenshots(const std::string& sourceScript) {
         if (line.rfind("screenshot", 0) != 0) kept << line << "\n";
     }
     return kept.str();
+}
+
+int runToTheField(const std::string& dataDir, const std::string& serverUrl, int secondsOnTheField,
+                  std::string& output) {
+    const std::string script = dataDir + ".script.txt";
+    std::ofstream(script) << "wait 1\n"
+                             "tap 313 645\n"  // the title's start button
+                             "wait "
+                          << secondsOnTheField << "\n";
+    return runGameProgram("--headless --seed 7 --area 渋谷区" +
+                              (serverUrl.empty() ? std::string() : " --server " + serverUrl) +
+                              " --data-dir " + dataDir + " --script " + script,
+                          output);
 }

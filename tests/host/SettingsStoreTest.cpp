@@ -90,33 +90,66 @@ TEST(HostSettingsStore, NestingDeeperThanAnyStoreIsUnreadableAndKeptAside) {
     }
 }
 
-TEST(HostSettingsStore, AValueThatIsNoStringCostsOnlyItself) {
-    const std::string cases[] = {
-        R"({"before":"1","odd":12,"savedata":"kept","after":"2"})",
-        R"({"before":"1","odd":1e999,"savedata":"kept","after":"2"})",
-        R"({"before":"1","odd":-1e400,"savedata":"kept","after":"2"})",
-        R"({"before":"1","odd":{"a":[1,true,null]},"savedata":"kept","after":"2"})",
-        R"({"before":"1","odd":[123456789012345678901234567890e999],"savedata":"kept","after":"2"})",
-    };
-    for (const std::string& contents : cases) {
-        SCOPED_TRACE(contents);
+TEST(HostSettingsStore, AValueThatIsNoStringCostsOnlyItselfAndIsWrittenBackAsItStood) {
+    // Each odd member's JSON text as the file holds it.
+    const std::string odds[] = {"12", "1e999", "-1e400", R"({"a":[1,true,null]})",
+                                "[123456789012345678901234567890e999]",
+                                // Spaces inside the value are part of it.
+                                R"({ "v" : [ 1 , 2.50 ] })", "null", "false"};
+    for (const std::string& odd : odds) {
+        SCOPED_TRACE(odd);
         ScratchDirectory dir;
         const std::string path = dir.file("settings.json");
+        const std::string contents =
+            R"({"before":"1","odd":)" + odd + R"(,"savedata":"kept","after":"2"})";
         writeRaw(path, contents);
         SettingsStore store(path);
         EXPECT_EQ(store.getStringForKey("savedata"), "kept");
         EXPECT_EQ(store.getStringForKey("before"), "1");
         EXPECT_EQ(store.getStringForKey("after"), "2");
-        EXPECT_FALSE(store.hasKey("odd"));
-        // The next write leaves the odd member out: the file as it was is copied beside it,
-        // once however often it is read before that write.
+        EXPECT_EQ(store.getStringForKey("odd", "none"), "none");
+        EXPECT_TRUE(store.hasKey("odd"));
+        // The file as it was is copied beside it, once however often it is read.
         EXPECT_EQ(store.getSetAsidePath(), path + ".unreadable");
         EXPECT_EQ(SettingsStore(path).getSetAsidePath(), "");
         EXPECT_EQ(readRaw(path), contents);
+
         ASSERT_TRUE(store.setStringForKey("after", "3"));
         EXPECT_EQ(readRaw(path + ".unreadable"), contents);
+        EXPECT_NE(readRaw(path).find(R"("odd":)" + odd), std::string::npos) << readRaw(path);
+        // Each later launch reads the odd member back from the file written since: it was
+        // kept aside already, so no further copy is made however the strings change.
+        for (const char* value : {"4", "5"}) {
+            SettingsStore next(path);
+            EXPECT_EQ(next.getStringForKey("after"), value == std::string("4") ? "3" : "4");
+            EXPECT_EQ(next.getSetAsidePath(), "");
+            ASSERT_TRUE(next.setStringForKey("after", value));
+            EXPECT_NE(readRaw(path).find(R"("odd":)" + odd), std::string::npos);
+        }
         EXPECT_FALSE(std::filesystem::exists(path + ".unreadable.1"));
     }
+}
+
+TEST(HostSettingsStore, AnotherOddMemberIsKeptAsideAgainAndAStringReplacesOne) {
+    ScratchDirectory dir;
+    const std::string path = dir.file("settings.json");
+    const std::string first = R"({"savedata":"a","odd":1})";
+    writeRaw(path, first);
+    SettingsStore(path).setStringForKey("savedata", "b");
+    // The same odd member with another beside it: a file not kept before.
+    const std::string second = R"({"savedata":"b","odd":1,"other":[2]})";
+    writeRaw(path, second);
+    SettingsStore store(path);
+    EXPECT_EQ(store.getSetAsidePath(), path + ".unreadable.1");
+    EXPECT_EQ(readRaw(path + ".unreadable"), first);
+    EXPECT_EQ(readRaw(path + ".unreadable.1"), second);
+
+    // A string stored under an odd member's key takes its place; the copy still holds it.
+    ASSERT_TRUE(store.setStringForKey("odd", "now a string"));
+    const SettingsStore reread(path);
+    EXPECT_EQ(reread.getStringForKey("odd"), "now a string");
+    EXPECT_EQ(readRaw(path).find(R"("odd":1)"), std::string::npos);
+    EXPECT_NE(readRaw(path).find(R"("other":[2])"), std::string::npos);
 }
 
 TEST(HostSettingsStore, HalfASurrogatePairReadsAsTheReplacementCharacter) {

@@ -2,62 +2,29 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "data/MainData.h"
-#include "data/ObjectLoader.h"
-#include "engine/platform/SettingsStore.h"
 #include "gameserver/GameServer.h"
 #include "host/GameProgram.h"
 #include "host/ScratchDirectory.h"
-#include "save/SaveData.h"
+#include "host/StoredPlayer.h"
 #include "scenes/field/FieldDecoration.h"
 #include "scenes/fieldviews/ServedDecoration.h"
-#include "util/DuvUtils.h"
-
-namespace {
-
-// A player past the story, so that the first field entry talks to the server.
-void writePlayerPastTheStory(const std::string& dataDir) {
-    MainData master;
-    master.init(640, 1136);
-    ObjectLoader::loadMainData(&master);
-    SaveData save(&master);
-    ObjectLoader::initSaveData(&save, &master);
-    for (const char* id : {"ev01", "ev02", "ev03", "ev04", "ev05", "ev06"}) {
-        save.availableEventIDList.insert(id);
-        save.finishedEventIDList.insert(id);
-    }
-    engine::SettingsStore store(dataDir + "/settings.json");
-    ASSERT_TRUE(store.setStringForKey(SaveData::kStoreKey, save.convertToJsonString()));
-}
-
-}  // namespace
 
 // Each answer of the server takes 300 ms of real time while the script's waits take almost
 // none: the run still sees every reply, and every decoration picture reaches its file.
 TEST(NetSlowServerRun, AScriptedRunStoresEveryDecorationPictureOfASlowServer) {
     ScratchDirectory dir;
-    const std::string dataDir = dir.file("data");
-    std::filesystem::create_directories(dataDir);
-    writePlayerPastTheStory(dataDir);
+    const std::string dataDir = dataFolderWithSave(dir, playerPastTheStory());
+    ASSERT_FALSE(dataDir.empty());
 
     GameServer server;
     ServedDecoration::addPictures(server);
     server.setAnswerDelay(std::chrono::milliseconds(300));
     ASSERT_GT(server.start(), 0);
 
-    const std::string script = dir.file("run.txt");
-    std::ofstream(script) << "wait 1\n"
-                             "tap 313 645\n"  // the title's start button
-                             "wait 3\n";
     std::string output;
-    ASSERT_EQ(runGameProgram("--headless --seed 7 --area 渋谷区 --server " + server.getBaseUrl() +
-                                 " --data-dir " + dataDir + " --script " + script,
-                             output),
-              0)
-        << output;
+    ASSERT_EQ(runToTheField(dataDir, server.getBaseUrl(), 3, output), 0) << output;
     for (const char* file : {FieldDecoration::kFieldImageFile, FieldDecoration::kCenterImageFile,
                              FieldDecoration::kSnowPatternFile}) {
         EXPECT_TRUE(std::filesystem::exists(dataDir + "/" + file)) << file << "\n" << output;

@@ -101,12 +101,11 @@ TEST(SaveDataHostileText, ABadTokenAtTheTopCostsOnlyItsMember) {
 
 TEST(SaveDataHostileText, HalfASurrogatePairReadsAsTheReplacementCharacter) {
     SaveTestWorld world;
-    store().setStringForKey(
-        SaveData::kStoreKey,
-        R"({"savedAreaName":"港\ud800区","availableEnemies":"[\"a\\ud800\"]"})");
+    store().setStringForKey(SaveData::kStoreKey,
+                            R"({"savedAreaName":"港\ud800区","finishedHowto":"[\"a\\ud800\"]"})");
     ASSERT_TRUE(world.save().load());
     EXPECT_EQ(world.save().getSavedAreaName(), "港\xEF\xBF\xBD区");
-    EXPECT_EQ(world.save().availableEnemies, std::set<std::string>{"a\xEF\xBF\xBD"});
+    EXPECT_EQ(world.save().finishedHowto, std::set<std::string>{"a\xEF\xBF\xBD"});
 }
 
 TEST(SaveDataHostileText, ADamagedListElementIsDroppedAndTheRestKept) {
@@ -164,6 +163,8 @@ TEST(SaveDataHostileText, ADamagedStageIsDroppedWithItsObjectsAndTheOthersKept) 
 
 TEST(SaveDataHostileText, AStringSetKeepsEveryReadableId) {
     SaveTestWorld world;
+    world.addEnemy("a01", 2, 1);
+    world.addEnemy("e02", 2, 1);
     EXPECT_FALSE(world.save().initSaveDataFromMap(
         {{"availableEnemies", R"(["a01","e0)"}, {"defeatedEnemies", R"(["a01",{"x":[}],"e02"])"}}));
     EXPECT_EQ(world.save().availableEnemies, std::set<std::string>{"a01"});

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "data/PrizeAwarder.h"
+#include "engine/base/JsonMemberTexts.h"
 #include "engine/platform/SettingsStore.h"
 #include "save/DuvConverter.h"
 #include "save/SaveTestWorld.h"
-#include "save/StoredMembers.h"
 
 // Saves that the game cannot take as they are: what it mends or leaves out is kept aside in
 // the text as it was, and nothing is paid twice.
@@ -112,14 +112,22 @@ const HostileSave kHostileSaves[] = {
      R"({"usableItems":"[{\"itemID\":\"i1\",\"count\":\"1\",\"count\":\"99999\"}]"})",
      [](SaveData& save) { EXPECT_EQ(itemsOf(save), "i1×1 "); },
      {}},
-    {"an unknown member and a count beyond its range in item records",
-     R"({"usableItems":"[{\"itemID\":\"i1\",\"count\":\"3\",\"level\":\"4\"},)"
+    {"a count beyond its range in item records",
+     R"({"usableItems":"[{\"itemID\":\"i1\",\"count\":\"3\"},)"
      R"({\"itemID\":\"i2\",\"count\":\"-5\"}]"})",
      [](SaveData& save) { EXPECT_EQ(itemsOf(save), "i1×3 i2×0 "); },
      {}},
     {"a value of another kind in an item record",
-     R"({"usableItems":"[{\"itemID\":\"i1\",\"count\":\"3\",\"level\":4}]"})",
-     [](SaveData& save) { EXPECT_EQ(itemsOf(save), "i1×3 "); },
+     R"({"usableItems":"[{\"itemID\":\"i1\",\"count\":3}]"})",
+     [](SaveData& save) { EXPECT_EQ(itemsOf(save), "i1×0 "); },
+     {}},
+    {"a field object whose master record this version does not have",
+     R"({"stageList":"[{\"id\":\"1\",\"areaName\":\"a\",\"Objs\":[{\"id\":\"1\",)"
+     R"(\"gameObjType\":\"1\",\"gameObjId\":\"d99\"}],\"DfEnemies\":[]}]"})",
+     [](SaveData& save) {
+         ASSERT_EQ(save.stageList.size(), 1u);
+         EXPECT_TRUE(save.stageList[0]->Objs.empty());
+     },
      {}},
 };
 
@@ -141,8 +149,9 @@ TEST(SaveDataKeptAside, AHostileSaveIsKeptAsideOnceAndWhatItCarriesSurvivesASave
         EXPECT_FALSE(store().hasKey(std::string(SaveData::kUnreadableStoreKey) + ".1"));
 
         ASSERT_TRUE(world.save().save());
-        StoredMembers written;
-        ASSERT_TRUE(StoredMembers::read(store().getStringForKey(SaveData::kStoreKey), written));
+        engine::JsonMemberTexts written;
+        ASSERT_TRUE(
+            engine::JsonMemberTexts::read(store().getStringForKey(SaveData::kStoreKey), written));
         for (const auto& [key, json] : c.carried) EXPECT_EQ(written.values[key], json) << key;
 
         // What this version writes reads back as written.

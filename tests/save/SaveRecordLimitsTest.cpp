@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 
 #include "engine/platform/SettingsStore.h"
 #include "save/DuvConverter.h"
+#include "save/JsonText.h"
 #include "save/SaveTestWorld.h"
 
 // A read save holds no more than play makes; whatever is left out stays in the text kept aside.
@@ -98,4 +102,77 @@ TEST(SaveRecordLimits, ASaveWithinTheLimitsIsReadWholeAndNotKeptAside) {
     EXPECT_EQ(world.save().stageList[0]->Objs.size(), 10u);
     EXPECT_EQ(world.save().usableItems.size(), 2u);
     EXPECT_FALSE(store.hasKey(SaveData::kUnreadableStoreKey));
+}
+
+namespace {
+
+// `count` ids "x0000", "x0001", ... that no table holds, as a set text.
+std::string unknownIds(int count) {
+    std::set<std::string> ids;
+    for (int i = 0; i < count; ++i) {
+        char id[8];
+        std::snprintf(id, sizeof id, "x%04d", i);
+        ids.insert(id);
+    }
+    return JsonText::stringArray(ids);
+}
+
+}  // namespace
+
+TEST(SaveRecordLimits, IdsNoTableHoldsAreLeftOutOfPlayAndWrittenBack) {
+    SaveTestWorld world;
+    world.addEnemy("a01", 2, 1);
+    world.addPrize("p1", 1, 1)->rewardSyscoin = 100;
+    const std::map<std::string, std::string> stored = {
+        {"availableEnemies", R"(["a01","z09"])"},
+        {"defeatedEnemies", R"(["z09"])"},
+        {"readyPrizeIDList", R"(["p1","p9"])"},
+        {"achievedCapsuleIDList", R"(["c07","c08","c09"])"},
+        {"finishedEventIDList", R"(["ev99"])"},
+        {"availableItemIDList", R"(["i99"])"},
+        {"finishedHowto", R"(["0","99"])"},
+    };
+    engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    store.setStringForKey(SaveData::kStoreKey, DuvConverter::toJsonFromMap(stored));
+    SaveData& save = world.save();
+    ASSERT_TRUE(save.load());
+
+    EXPECT_EQ(save.availableEnemies, std::set<std::string>{"a01"});
+    EXPECT_TRUE(save.defeatedEnemies.empty());
+    EXPECT_EQ(save.readyPrizeIDList, std::set<std::string>{"p1"});
+    EXPECT_TRUE(save.availableItemIDList.empty());
+    EXPECT_TRUE(save.finishedEventIDList.empty());
+    // How-to ids name no table: they are all kept.
+    EXPECT_EQ(save.finishedHowto, (std::set<std::string>{"0", "99"}));
+    // Cards this version does not have do not count: the capsule comes every 10 throws.
+    EXPECT_TRUE(save.achievedCapsuleIDList.empty());
+    save.setCapsuleCounter(10);
+    EXPECT_TRUE(save.isCapsuleAppearTiming());
+
+    // Nothing was lost, so nothing is kept aside; the next save writes every set as stored.
+    EXPECT_FALSE(store.hasKey(SaveData::kUnreadableStoreKey));
+    std::map<std::string, std::string> written;
+    ASSERT_TRUE(DuvConverter::toMapFromJson(save.convertToJsonString(), written));
+    for (const auto& [key, text] : stored) EXPECT_EQ(written[key], text) << key;
+
+    // Play adds to the set; the carried ids stay beside what it adds.
+    save.achievedPrizeIDList.insert("p1");
+    save.readyPrizeIDList.erase("p1");
+    ASSERT_TRUE(DuvConverter::toMapFromJson(save.convertToJsonString(), written));
+    EXPECT_EQ(written["readyPrizeIDList"], R"(["p9"])");
+    EXPECT_EQ(written["achievedPrizeIDList"], R"(["p1"])");
+}
+
+TEST(SaveRecordLimits, ASetCarriesABoundedNumberOfUnknownIdsAndKeepsTheOriginalAside) {
+    SaveTestWorld world;
+    const int stored = static_cast<int>(SaveData::kMaxCarriedIds) + 500;
+    const std::string text = DuvConverter::toJsonFromMap({{"defeatedEnemies", unknownIds(stored)}});
+    engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    store.setStringForKey(SaveData::kStoreKey, text);
+    ASSERT_TRUE(world.save().load());
+    EXPECT_EQ(store.getStringForKey(SaveData::kUnreadableStoreKey), text);
+    std::map<std::string, std::string> written;
+    ASSERT_TRUE(DuvConverter::toMapFromJson(world.save().convertToJsonString(), written));
+    // The first ones in set order are the ones carried.
+    EXPECT_EQ(written["defeatedEnemies"], unknownIds(static_cast<int>(SaveData::kMaxCarriedIds)));
 }

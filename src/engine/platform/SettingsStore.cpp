@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/JsonMemberTexts.h"
 #include "engine/base/JsonStringMembers.h"
 #include "engine/platform/FileUtils.h"
 
@@ -71,21 +72,18 @@ ReadOutcome readFile(const std::string& path, std::string& contents,
     return ReadOutcome::Read;
 }
 
+// The members of the JSON object `text` that are no string, each as its JSON text.
+std::map<std::string, std::string> membersThatAreNoString(const JsonMemberTexts& members) {
+    std::map<std::string, std::string> others;
+    for (const auto& [key, json] : members.values) {
+        if (json.empty() || json.front() != '"') others.emplace(key, json);
+    }
+    return others;
+}
+
 // Where the n-th store file that could not be read whole is kept.
 std::string asidePath(const std::string& filePath, int n) {
     return n == 0 ? filePath + ".unreadable" : filePath + ".unreadable." + std::to_string(n);
-}
-
-std::string serialiseStore(const std::map<std::string, std::string>& values) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    writer.StartObject();
-    for (const auto& [key, value] : values) {
-        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
-        writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
-    }
-    writer.EndObject();
-    return std::string(buffer.GetString(), buffer.GetSize());
 }
 
 }  // namespace
@@ -98,6 +96,23 @@ SettingsStore::WriteListener& writeListener() {
 }
 
 }  // namespace
+
+std::string SettingsStore::fileTextOf(const std::map<std::string, std::string>& values,
+                                      const std::map<std::string, std::string>& carried) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    for (const auto& [key, value] : values) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    }
+    for (const auto& [key, json] : carried) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        writer.RawValue(json.data(), json.size(), rapidjson::kObjectType);
+    }
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
 
 void SettingsStore::setWriteListener(WriteListener listener) {
     writeListener() = std::move(listener);
@@ -123,8 +138,9 @@ void SettingsStore::load() {
         case ReadOutcome::Read: {
             bool asWritten = true;
             if (JsonStringMembers::read(text, values_, &asWritten)) {
-                // The next write leaves out what was not read: the file as it was stays beside.
-                if (!asWritten) keepCopyAside(text);
+                // The next write holds only what was read and carried: the file as it was
+                // stays beside it.
+                if (!asWritten) keepCopyAside(text, carryOtherMembers(text));
                 return;
             }
             values_.clear();
@@ -136,13 +152,28 @@ void SettingsStore::load() {
     setAside();
 }
 
-void SettingsStore::keepCopyAside(const std::string& text) {
+bool SettingsStore::carryOtherMembers(const std::string& text) {
+    JsonMemberTexts members;
+    if (!JsonMemberTexts::read(text, members)) return false;
+    for (auto& [key, json] : membersThatAreNoString(members)) {
+        // A key read as a string already (a repeated key's later value) keeps that.
+        if (values_.count(key) == 0) carried_.emplace(key, std::move(json));
+    }
+    return !carried_.empty() && !members.repeatedKey && !members.mended;
+}
+
+void SettingsStore::keepCopyAside(const std::string& text, bool onlyCarried) {
     std::error_code ec;
     std::string target;
     for (int n = 0; fs::exists(target = asidePath(filePath_, n), ec); ++n) {
         // The same file read again (a launch without a write since) is kept once.
         std::string kept;
-        if (readFile(target, kept) == ReadOutcome::Read && kept == text) return;
+        if (readFile(target, kept) != ReadOutcome::Read) continue;
+        if (kept == text) return;
+        JsonMemberTexts keptMembers;
+        if (onlyCarried && JsonMemberTexts::read(kept, keptMembers) &&
+            membersThatAreNoString(keptMembers) == carried_)
+            return;
     }
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     bool written = fd >= 0 && writeAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
@@ -180,6 +211,8 @@ std::string SettingsStore::getStringForKey(const std::string& key,
 
 bool SettingsStore::setStringForKey(const std::string& key, const std::string& value) {
     values_[key] = value;
+    // What it held is in the copy kept aside when the file was read.
+    carried_.erase(key);
     // The unreadable file is moved aside before anything is written over it; a write tries
     // that again, as the folder may have become writable.
     if (!writable_) setAside();
@@ -191,7 +224,7 @@ bool SettingsStore::setStringForKey(const std::string& key, const std::string& v
 }
 
 bool SettingsStore::writeFile() {
-    const std::string text = serialiseStore(values_);
+    const std::string text = fileTextOf(values_, carried_);
     const std::string temporary = filePath_ + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {

@@ -6,7 +6,8 @@ namespace engine {
 enum class ResolutionPolicy {
     // The whole design area is visible, scaled uniformly and letterboxed.
     ShowAll,
-    // The design width fills the frame; the visible height follows the frame's shape.
+    // The design width fills the frame; the visible height follows the frame's shape when the
+    // design resolution is set (see View::setDesignResolutionSize for a frame changed later).
     FixedWidth,
 };
 

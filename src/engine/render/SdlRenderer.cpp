@@ -36,6 +36,10 @@ bool nearlyZero(float v) {
     return std::fabs(v) < 1e-5f;
 }
 
+bool nearlyWhole(float v) {
+    return std::fabs(v - std::round(v)) < 1e-3f;
+}
+
 // OpenGL that the processor draws (Mesa's llvmpipe and softpipe, the older swrast, as on a
 // machine without a graphics card or under a virtual display).
 bool drawsOpenGlInSoftware(SDL_Renderer* renderer) {
@@ -119,6 +123,7 @@ SdlRenderer::~SdlRenderer() {
     auto& renderers = liveRenderers();
     renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
     for (auto& entry : uploads_) SDL_DestroyTexture(entry.second.texture);
+    for (const SolidFill& fill : solidFills_) SDL_DestroyTexture(fill.texture);
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(ownedTarget_);
 }
@@ -226,6 +231,7 @@ bool SdlRenderer::isClippedAway() const {
 
 void SdlRenderer::fillPolygon(const Vec2* points, int count, const Color4B& color) {
     if (count < 3 || color.a == 0 || isClippedAway()) return;
+    if (count == 4 && !accelerated_ && fillLargeRectangle(points, color)) return;
     SdlDrawCommand& polygon = scratch_;
     polygon.kind = SdlDrawCommand::Kind::Triangles;
     polygon.texture = nullptr;
@@ -240,14 +246,77 @@ void SdlRenderer::fillPolygon(const Vec2* points, int count, const Color4B& colo
     issue(polygon);
 }
 
+bool SdlRenderer::fillLargeRectangle(const Vec2* points, const Color4B& color) {
+    // Four corners in turn, each side along an axis, on whole pixels (where the triangles would
+    // cover exactly the same pixels): a colour layer, a dialog's cover.
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = toPixels(points[i]);
+        if (!nearlyWhole(corners[i].x) || !nearlyWhole(corners[i].y)) return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Vec2& a = corners[i];
+        const Vec2& b = corners[(i + 1) % 4];
+        if (!nearlyZero(a.x - b.x) && !nearlyZero(a.y - b.y)) return false;
+    }
+    const int left = static_cast<int>(std::lround(std::min({corners[0].x, corners[2].x})));
+    const int right = static_cast<int>(std::lround(std::max({corners[0].x, corners[2].x})));
+    const int top = static_cast<int>(std::lround(std::min({corners[0].y, corners[2].y})));
+    const int bottom = static_cast<int>(std::lround(std::max({corners[0].y, corners[2].y})));
+    const int width = right - left;
+    const int height = bottom - top;
+    if (width * height < kLargeFillPixels) return false;
+    SDL_Texture* texture = solidFill(width, height, toSdl(color));
+    if (texture == nullptr) return false;
+    SdlDrawCommand& fill = scratch_;
+    fill.kind = SdlDrawCommand::Kind::Copy;
+    fill.texture = texture;
+    fill.blend = SDL_BLENDMODE_BLEND;
+    fill.tint = {255, 255, 255, 255};
+    fill.source = {0, 0, width, height};
+    fill.target = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                   static_cast<float>(height)};
+    fill.flip = SDL_FLIP_NONE;
+    issue(fill);
+    return true;
+}
+
+SDL_Texture* SdlRenderer::solidFill(int width, int height, const SDL_Color& color) {
+    for (const SolidFill& kept : solidFills_) {
+        if (kept.width == width && kept.height == height && kept.color.r == color.r &&
+            kept.color.g == color.g && kept.color.b == color.b && kept.color.a == color.a) {
+            return kept.texture;
+        }
+    }
+    // Kept for the renderer's life (a command log may name them): a few, then no more.
+    if (solidFills_.size() >= kKeptSolidFills) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return nullptr;
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) return nullptr;
+    solidFills_.push_back({width, height, color, texture});
+    return texture;
+}
+
 void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& source,
                               const AffineTransform& quadToWorld, const Size& quadSize,
                               const Color4B& tint, BlendMode blend) {
     if (tint.a == 0 || quadSize.width <= 0 || quadSize.height <= 0 || isClippedAway()) return;
+    // A picture with no visible pixel (a touch catcher's) changes nothing on the target.
+    const Texture2D::Alpha alpha = texture.getAlpha();
+    if (alpha == Texture2D::Alpha::Blank) return;
     SdlDrawCommand& picture = scratch_;
     picture.texture = upload(texture);
     if (picture.texture == nullptr) return;
-    picture.blend = toSdl(blend);
+    // An opaque picture drawn opaque covers what is under it: copied, not blended, the same
+    // pixels at a fraction of the cost.
+    picture.blend = blend == BlendMode::Alpha && tint.a == 255 && alpha == Texture2D::Alpha::Opaque
+                        ? SDL_BLENDMODE_NONE
+                        : toSdl(blend);
     picture.tint = toSdl(tint);
     picture.source = {static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
                       static_cast<int>(source.size.width), static_cast<int>(source.size.height)};

@@ -73,12 +73,27 @@ class SdlRenderer : public Renderer {
     struct PixelClip {
         int x, y, w, h;
     };
+    struct SolidFill {
+        int width, height;
+        SDL_Color color;
+        SDL_Texture* texture;
+    };
+    // Smaller rectangles are cheap enough as triangles.
+    static constexpr int kLargeFillPixels = 256 * 256;
+    static constexpr size_t kKeptSolidFills = 4;
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedTarget, bool accelerated);
     SDL_Texture* upload(const Texture2D& texture);
     void forgetTexture(uint64_t textureId);
     Vec2 toPixels(const Vec2& world) const;
     AffineTransform worldToPixels() const;
+    // A four-cornered polygon that is a large upright rectangle on whole pixels, drawn in
+    // software as a picture of its colour copied over the target: the same pixels as its two
+    // triangles (which SDL draws through a picture of the whole target made afresh), at a
+    // fraction of the cost. False, drawing nothing, when it is not one.
+    bool fillLargeRectangle(const Vec2* points, const Color4B& color);
+    // A picture of `width` x `height` pixels of `color`, kept; nullptr once enough are kept.
+    SDL_Texture* solidFill(int width, int height, const SDL_Color& color);
     void applyClip();
     bool isClippedAway() const;
     void issue(const SdlDrawCommand& command);
@@ -92,6 +107,7 @@ class SdlRenderer : public Renderer {
     float designHeight_;
     std::unordered_map<uint64_t, Upload> uploads_;
     std::vector<PixelClip> clips_;
+    std::vector<SolidFill> solidFills_;
     // Reused from call to call so that drawing does not allocate.
     SdlDrawCommand scratch_;
     std::vector<SdlDrawCommand>* commandLog_ = nullptr;

@@ -44,6 +44,25 @@ int Texture2D::getPixelsHigh() const {
     return surface_->h;
 }
 
+Texture2D::Alpha Texture2D::getAlpha() const {
+    if (alphaVersion_ == version_) return alpha_;
+    bool anyVisible = false;
+    bool allOpaque = true;
+    for (int y = 0; y < surface_->h && (allOpaque || !anyVisible); ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+        for (int x = 0; x < surface_->w; ++x) {
+            const Uint32 alpha = row[x] >> 24;
+            anyVisible = anyVisible || alpha != 0;
+            allOpaque = allOpaque && alpha == 0xFF;
+            if (!allOpaque && anyVisible) break;
+        }
+    }
+    alpha_ = !anyVisible ? Alpha::Blank : allOpaque ? Alpha::Opaque : Alpha::Mixed;
+    alphaVersion_ = version_;
+    return alpha_;
+}
+
 Size Texture2D::getContentSize() const {
     return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
 }

@@ -26,6 +26,11 @@ class Texture2D : public Ref {
     Size getContentSize() const;
     SDL_Surface* getSurface() const { return surface_; }
 
+    // What the alpha channel holds: nothing visible at all, nothing but opaque pixels, or
+    // anything else. Worked out on first asking for each version of the pixels.
+    enum class Alpha { Blank, Opaque, Mixed };
+    Alpha getAlpha() const;
+
     // Renderers tell their copies apart by id and refresh them when the version moves on.
     uint64_t getId() const { return id_; }
     uint64_t getVersion() const { return version_; }
@@ -37,6 +42,9 @@ class Texture2D : public Ref {
     SDL_Surface* surface_;
     uint64_t id_;
     uint64_t version_ = 0;
+    mutable Alpha alpha_ = Alpha::Mixed;
+    // The version `alpha_` was worked out for; none yet when it is not `version_`.
+    mutable uint64_t alphaVersion_ = ~uint64_t{0};
 };
 
 }  // namespace engine

@@ -8,7 +8,6 @@ namespace engine {
 View::View(std::string name, const Size& frameSize)
     : name_(std::move(name)),
       frameSize_(frameSize),
-      requestedDesignSize_(frameSize),
       designSize_(frameSize),
       viewport_(0, 0, frameSize.width, frameSize.height) {}
 
@@ -18,22 +17,21 @@ void View::setFrameSize(const Size& frameSize) {
 }
 
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
-    requestedDesignSize_ = {width, height};
+    designSize_ = {width, height};
     policy_ = policy;
+    if (policy == ResolutionPolicy::FixedWidth && width > 0 && frameSize_.width > 0) {
+        designSize_.height = frameSize_.height * width / frameSize_.width;
+    }
     updateScale();
 }
 
 void View::updateScale() {
-    designSize_ = requestedDesignSize_;
     if (designSize_.width <= 0 || designSize_.height <= 0) return;
+    // The scenes are laid out for the design area as it stands now: a frame that changes
+    // shape later (a window resized) shows that same area whole, letterboxed, never cropped.
     float sx = frameSize_.width / designSize_.width;
     float sy = frameSize_.height / designSize_.height;
-    if (policy_ == ResolutionPolicy::ShowAll) {
-        scaleX_ = scaleY_ = std::min(sx, sy);
-    } else {
-        scaleX_ = scaleY_ = sx;
-        designSize_.height = frameSize_.height / sx;
-    }
+    scaleX_ = scaleY_ = std::min(sx, sy);
     float w = designSize_.width * scaleX_;
     float h = designSize_.height * scaleY_;
     viewport_ = Rect((frameSize_.width - w) / 2, (frameSize_.height - h) / 2, w, h);

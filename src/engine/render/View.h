@@ -26,8 +26,10 @@ class View {
     const Size& getFrameSize() const { return frameSize_; }
     void setFrameSize(const Size& frameSize);
 
+    // With FixedWidth the design height follows the frame of the moment: frame height / scale.
+    // A later frame of another shape (a window resized) shows the same design area letterboxed
+    // whatever the policy: the scenes laid out for it cannot be laid out again.
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
-    // With FixedWidth the design height follows the frame: frame height / scale.
     const Size& getDesignResolutionSize() const { return designSize_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
     float getScaleX() const { return scaleX_; }
@@ -47,7 +49,6 @@ class View {
 
     std::string name_;
     Size frameSize_;
-    Size requestedDesignSize_;
     Size designSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
     float scaleX_ = 1;

@@ -22,6 +22,7 @@ file(GLOB_RECURSE MOFUTA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp
 list(REMOVE_ITEM MOFUTA_SOURCES
      ${CMAKE_SOURCE_DIR}/src/main.cpp
      ${CMAKE_SOURCE_DIR}/src/host/DesktopWindow.cpp
+     ${CMAKE_SOURCE_DIR}/src/host/DisplayOpenGl.cpp
      ${CMAKE_SOURCE_DIR}/src/host/FramePacer.cpp
      ${CMAKE_SOURCE_DIR}/src/host/GameControllerInput.cpp
      ${CMAKE_SOURCE_DIR}/src/host/WindowScriptTarget.cpp

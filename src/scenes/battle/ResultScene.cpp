@@ -202,6 +202,9 @@ void ResultScene::showChangedEnemy() {
 
 void ResultScene::showResultDialog() {
     getResultDialog()->appearAction();
+    // The dialog's opaque frame stands over the whole reformed person on every screen: drawn
+    // under it, the person would cost a scaled picture a frame for nothing.
+    getEnemyChangeView()->setVisible(false);
     playEffect(kDialogSound);
     playEffect(kDialogVoice);
 }

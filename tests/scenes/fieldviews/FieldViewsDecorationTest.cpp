@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -142,11 +140,7 @@ TEST_F(FieldViewsDecoration, APictureThatNeverArrivesKeepsTheBuiltInLooks) {
 }
 
 TEST_F(FieldViewsDecoration, APictureWhoseChunkRunsPastItsEndIsRefusedAndFramesGoOn) {
-    // Five by five pixels, but a chunk before the pixels claims more bytes than are left.
-    std::ifstream in(std::string(MOFUTA_TEST_SOURCE_DIR) +
-                         "/fuzz/regressions/picture/chunk-longer-than-the-bytes-left.png",
-                     std::ios::binary);
-    const std::string hostile{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string hostile = ServedDecoration::pngWithAChunkPastItsEnd();
     ASSERT_EQ(hostile.size(), 215u);
     server.addPicture("deco/hostile.png", hostile);
     ServedDecoration::serve(server, "winter", DuvUtils::getFormattedDate(), "deco/hostile.png");

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 
@@ -18,6 +21,13 @@ std::string ServedDecoration::picturePng(int width, int height) {
     std::string bytes = files.getContents(path).value_or("");
     files.removeFile(path);
     return bytes;
+}
+
+std::string ServedDecoration::pngWithAChunkPastItsEnd() {
+    std::ifstream in(std::string(MOFUTA_TEST_SOURCE_DIR) +
+                         "/fuzz/regressions/picture/chunk-longer-than-the-bytes-left.png",
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void ServedDecoration::addPictures(GameServer& server) {

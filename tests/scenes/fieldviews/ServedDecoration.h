@@ -9,6 +9,9 @@
 class ServedDecoration {
   public:
     static std::string picturePng(int width, int height);
+    // The 215-byte PNG of five by five pixels whose chunk before the pixels claims more bytes
+    // than are left (once enough to send the picture library into an endless loop).
+    static std::string pngWithAChunkPastItsEnd();
     static void addPictures(GameServer& server);
     // The decoration `id` with the three default pictures (the centre one may be swapped),
     // shown on the days of `dates` ("|" between them).

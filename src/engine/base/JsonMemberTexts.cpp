@@ -1,9 +1,11 @@
-#include "save/StoredMembers.h"
+#include "engine/base/JsonMemberTexts.h"
 
 #include <picojson.h>
 
 #include "engine/base/JsonMending.h"
 #include "engine/base/JsonNesting.h"
+
+namespace engine {
 
 namespace {
 
@@ -12,7 +14,7 @@ using Input = picojson::input<const char*>;
 // Keeps the text of each member of the top-level object, skipping over its value.
 class MemberTexts : public picojson::null_parse_context {
   public:
-    explicit MemberTexts(StoredMembers& out) : out_(out) {}
+    explicit MemberTexts(JsonMemberTexts& out) : out_(out) {}
 
     bool parse_object_start() { return true; }
     bool parse_object_item(Input& in, const std::string& key) {
@@ -27,11 +29,11 @@ class MemberTexts : public picojson::null_parse_context {
     bool parse_array_start() { return false; }
 
   private:
-    StoredMembers& out_;
+    JsonMemberTexts& out_;
 };
 
-bool readObject(const std::string& text, StoredMembers& out) {
-    if (!engine::JsonNesting::isWithin(text)) return false;
+bool readObject(const std::string& text, JsonMemberTexts& out) {
+    if (!JsonNesting::isWithin(text)) return false;
     Input in(text.data(), text.data() + text.size());
     in.skip_ws();
     if (in.cur() == text.data() + text.size() || *in.cur() != '{') return false;
@@ -43,11 +45,15 @@ bool readObject(const std::string& text, StoredMembers& out) {
 
 }  // namespace
 
-bool StoredMembers::read(const std::string& text, StoredMembers& out) {
-    out = StoredMembers();
+bool JsonMemberTexts::read(const std::string& text, JsonMemberTexts& out) {
+    out = JsonMemberTexts();
     if (readObject(text, out)) return true;
-    // Half a surrogate pair or a number too big spoils only the value that holds it.
+    // Half a surrogate pair spoils only the value that holds it (a number too big for a
+    // double is only skipped over here, never turned into one).
     std::string mended(text);
-    out = StoredMembers();
-    return engine::JsonMending::mend(mended) && readObject(mended, out);
+    out = JsonMemberTexts();
+    out.mended = true;
+    return JsonMending::mend(mended) && readObject(mended, out);
 }
+
+}  // namespace engine
