@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -7,9 +8,12 @@
 #include "app/GameApp.h"
 #include "bridges/HostActivity.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
 #include "engine/core/RandomSource.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/nodes/ScreenCapture.h"
+#include "engine/nodes/ScreenTexts.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/SdlRenderer.h"
@@ -73,9 +77,11 @@ std::filesystem::path screenshotFolder(const LaunchOptions& options, const std::
                                            : engine::FileUtils::getInstance().getWritablePath();
 }
 
-// Saves the frame, making the folders on the way; the error text, empty on success. Below
-// its folder, a screenshot is never written through a symbolic link.
-std::string saveScreenshot(const std::filesystem::path& folder, const std::string& file) {
+// Writes `file` below its folder through `write` (which answers an error text), making the
+// folders on the way; the error text, empty on success. Below its folder, a file is never
+// written through a symbolic link.
+std::string writeBelowFolder(const std::filesystem::path& folder, const std::string& file,
+                             const std::function<std::string(const std::string&)>& write) {
     const std::filesystem::path link =
         folder.empty() ? std::filesystem::path() : LinkBelowFolder::firstLink(folder, file);
     if (!link.empty()) return "not writing through the symbolic link " + link.string();
@@ -83,8 +89,21 @@ std::string saveScreenshot(const std::filesystem::path& folder, const std::strin
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) return "cannot make " + path.parent_path().string() + ": " + ec.message();
+    return write(path.string());
+}
+
+std::string saveScreenshot(const std::string& path) {
     std::string error;
-    engine::ScreenCapture::saveFrameAsPng(path.string(), error);
+    engine::ScreenCapture::saveFrameAsPng(path, error);
+    return error;
+}
+
+// The texts of the running scene as the last frame drew them.
+std::string saveScreenTexts(const std::string& path) {
+    engine::Director& director = engine::Director::getInstance();
+    std::string error;
+    engine::ScreenTexts::read(director.getRunningScene(), director.getVisibleSize())
+        .save(path, error);
     return error;
 }
 
@@ -146,7 +165,10 @@ int runHeadless(const LaunchOptions& options, HostSettings& hostSettings) {
             [&recorder](const ScriptRunner::Arguments& words) { recorder->onHostCommand(words); });
     }
     script.setScreenshotHandler([&options](const std::string& path) {
-        return saveScreenshot(screenshotFolder(options, path), path);
+        return writeBelowFolder(screenshotFolder(options, path), path, saveScreenshot);
+    });
+    script.setTextsHandler([&options](const std::string& path) {
+        return writeBelowFolder(screenshotFolder(options, path), path, saveScreenTexts);
     });
     if (!script.loadFile(options.scriptPath, std::cerr)) return ScriptRunner::kExitScriptError;
     if (!runner.launch(app)) {

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/nodes/ScreenCapture.h"
+#include "engine/nodes/ScreenTexts.h"
 #include "host/ScriptRunner.h"
 
 namespace {
@@ -43,9 +46,13 @@ ScriptOutcome DemoGallery::take(const MilestoneCommand::Milestone& milestone) {
     std::filesystem::create_directories(folder_, made);
     char number[8];
     std::snprintf(number, sizeof number, "%02zu", pictures_.size() + 1);
-    const std::string file = std::string(number) + "-" + milestone.name + ".png";
+    const std::string stem = std::string(number) + "-" + milestone.name;
+    const std::string file = stem + ".png";
     std::string error;
-    if (!engine::ScreenCapture::saveFrameAsPng(folder_ + "/" + file, error)) {
+    engine::Director& director = engine::Director::getInstance();
+    if (!engine::ScreenCapture::saveFrameAsPng(folder_ + "/" + file, error) ||
+        !engine::ScreenTexts::read(director.getRunningScene(), director.getVisibleSize())
+             .save(folder_ + "/" + stem + ".txt", error)) {
         return ScriptOutcome::fail(ScriptRunner::kExitCannotDraw,
                                    "milestone " + milestone.name + ": " + error);
     }

@@ -7,8 +7,9 @@
 #include "host/ScriptOutcome.h"
 
 // The pictures of a demo run: at each milestone the frame is saved into the gallery's folder as
-// a numbered PNG ("01-title.png", ...), and at the end an index page ("index.html") lists them
-// with their captions in the game's language, in the order they were taken.
+// a numbered PNG ("01-title.png", ...) with its texts beside it ("01-title.txt", as the
+// `texts` command writes them), and at the end an index page ("index.html") lists them with
+// their captions in the game's language, in the order they were taken.
 class DemoGallery {
   public:
     static constexpr const char* kIndexName = "index.html";

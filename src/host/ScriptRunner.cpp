@@ -165,6 +165,19 @@ ScriptStep ScriptRunner::inForeground(const std::string& command, std::function<
     });
 }
 
+void ScriptRunner::registerFileCommand(const std::string& name, const FileHandler& handler,
+                                       const std::string& missing) {
+    registerCommand(name, [this, name, &handler, missing](const Arguments& args) {
+        if (args.size() != 1) return ScriptStep::malformed(name + " FILE");
+        return ScriptStep::runChecked([name, &handler, missing, path = args[0]] {
+            if (!handler) return ScriptOutcome::fail(kExitCannotDraw, name + ": " + missing);
+            std::string error = handler(path);
+            if (!error.empty()) return ScriptOutcome::fail(kExitCannotDraw, name + ": " + error);
+            return ScriptOutcome::proceed();
+        });
+    });
+}
+
 void ScriptRunner::registerBuiltInCommands() {
     registerCommand("wait", [this](const Arguments& args) {
         std::vector<double> n;
@@ -247,18 +260,8 @@ void ScriptRunner::registerBuiltInCommands() {
             return ScriptOutcome::proceed();
         });
     });
-    registerCommand("screenshot", [this](const Arguments& args) {
-        if (args.size() != 1) return ScriptStep::malformed("screenshot FILE");
-        return ScriptStep::runChecked([this, path = args[0]] {
-            if (!screenshot_) {
-                return ScriptOutcome::fail(kExitCannotDraw,
-                                           "screenshot: this build cannot draw frames yet");
-            }
-            std::string error = screenshot_(path);
-            if (!error.empty()) return ScriptOutcome::fail(kExitCannotDraw, "screenshot: " + error);
-            return ScriptOutcome::proceed();
-        });
-    });
+    registerFileCommand("screenshot", screenshot_, "this build cannot draw frames yet");
+    registerFileCommand("texts", texts_, "this run cannot write texts");
     registerCommand("quit", [](const Arguments& args) {
         if (!args.empty()) return ScriptStep::malformed("quit");
         return ScriptStep::runChecked([] { return ScriptOutcome::quit(); });

@@ -31,8 +31,8 @@ class ScriptRunner {
     using Arguments = std::vector<std::string>;
     // Turns a line's arguments (the words after the command) into its step.
     using Handler = std::function<ScriptStep(const Arguments&)>;
-    // Saves the current frame as a PNG file; answers an error message, empty on success.
-    using ScreenshotHandler = std::function<std::string(const std::string& path)>;
+    // Writes one file about the current frame; answers an error message, empty on success.
+    using FileHandler = std::function<std::string(const std::string& path)>;
 
     static constexpr int kExitScriptError = 2;
     static constexpr int kExitCannotDraw = 3;
@@ -51,7 +51,10 @@ class ScriptRunner {
     void setCommandObserver(std::function<void(const Arguments& words)> observer) {
         commandObserver_ = std::move(observer);
     }
-    void setScreenshotHandler(ScreenshotHandler handler) { screenshot_ = std::move(handler); }
+    // `screenshot FILE`: the frame as a PNG file.
+    void setScreenshotHandler(FileHandler handler) { screenshot_ = std::move(handler); }
+    // `texts FILE`: the texts the frame shows, as engine::ScreenTexts::format writes them.
+    void setTextsHandler(FileHandler handler) { texts_ = std::move(handler); }
 
     // Reads and checks a script; false (with a message on `errors`) when the file is missing
     // or a line is unknown or malformed.
@@ -79,6 +82,10 @@ class ScriptRunner {
     };
 
     void registerBuiltInCommands();
+    // A command `NAME FILE` that writes through `handler` (a member, set later); without one
+    // the run fails with `missing`.
+    void registerFileCommand(const std::string& name, const FileHandler& handler,
+                             const std::string& missing);
     // A step that refuses while the app is in the background, or runs `work`.
     ScriptStep inForeground(const std::string& command, std::function<void()> work);
     std::string where(int lineNumber) const;
@@ -89,7 +96,8 @@ class ScriptRunner {
     std::map<std::string, Handler> handlers_;
     std::set<std::string> builtIns_;
     std::function<void(const Arguments& words)> commandObserver_;
-    ScreenshotHandler screenshot_;
+    FileHandler screenshot_;
+    FileHandler texts_;
     std::string scriptName_;
     std::vector<Line> lines_;
     size_t nextLine_ = 0;

@@ -22,6 +22,15 @@ constexpr const char* kFont = "fonts/keifont.ttf";
 const Vec2 kBarOrigin(14, 10);
 const Vec2 kAreaNamePlace(24, 80);
 constexpr int kIconChangeSteps = 4;
+// The right frame holds the caption along its top and the star below it, left of the rate:
+// the star is small enough, turned either way, to stay under the caption and clear of the
+// rate's digits.
+const Vec2 kRightFramePlace(434, 10);
+const engine::Size kRightFrameSize(180, 102);
+const Vec2 kCaptionPlace(602, 82);
+constexpr float kCaptionRoom = 160;
+const Vec2 kIconPlace(466, 14);
+constexpr float kIconSize = 56;
 
 engine::Label* rightAlignedLabel(const std::string& text, float fontSize,
                                  const engine::Color4B& colour, const Vec2& place) {
@@ -57,16 +66,17 @@ void AreaCleanRatePanel::initView(const std::string& areaName, int rate) {
 
     const char* rightPicture =
         isComplete_ ? "system/area_clean_rate_bg01.png" : "system/area_clean_rate_bg03.png";
-    addChild(StretchedSprite::createAt(rightPicture, engine::Size(180, 102), Vec2(434, 10)),
+    addChild(StretchedSprite::createAt(rightPicture, kRightFrameSize, kRightFramePlace),
              kRightFrameTag, kRightFrameTag);
 
     const char* iconPicture =
         isComplete_ ? "system/area_clean_rate_img02.png" : "system/area_clean_rate_img01.png";
     icons_.clear();
     for (int tag : {kFirstIconTag, kSecondIconTag}) {
-        engine::Sprite* icon = StretchedSprite::create(iconPicture, engine::Size(80, 80));
+        engine::Sprite* icon =
+            StretchedSprite::create(iconPicture, engine::Size(kIconSize, kIconSize));
         icon->setAnchorPoint({0.5f, 0});
-        icon->setPosition(462, 22);
+        icon->setPosition(kIconPlace);
         addChild(icon, tag, tag);
         icons_.push_back(icon);
     }
@@ -79,9 +89,12 @@ void AreaCleanRatePanel::initView(const std::string& areaName, int rate) {
 
     // The heading shares the second icon's z-order and tag; the icon was added first, so a
     // lookup by that tag finds the icon.
-    addChild(rightAlignedLabel(LocalizedString("AreaCleanRateHead", ""), 24,
-                               engine::Color4B(40, 40, 40, 255), Vec2(590, 70)),
-             kSecondIconTag, kSecondIconTag);
+    engine::Label* caption = rightAlignedLabel(LocalizedString("AreaCleanRateHead", ""), 24,
+                                               engine::Color4B(40, 40, 40, 255), kCaptionPlace);
+    // A longer caption is drawn smaller rather than past the frame.
+    const float captionWidth = caption->getContentSize().width;
+    if (captionWidth > kCaptionRoom) caption->setScale(kCaptionRoom / captionWidth);
+    addChild(caption, kSecondIconTag, kSecondIconTag);
     addChild(rightAlignedLabel("", 36, engine::Color4B(40, 40, 40, 255), Vec2(574, 30)),
              kRateLabelTag, kRateLabelTag);
     addChild(rightAlignedLabel("%", 24, engine::Color4B(40, 40, 40, 255), Vec2(598, 30)),

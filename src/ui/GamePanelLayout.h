@@ -1,7 +1,8 @@
 #pragma once
 
 // Where the game scenes put their header, status panel and comment feed: the 640 x 854
-// screen has less room above the ring, so its panels are smaller and lower.
+// screen has less room above the ring, so its panels are smaller and lower. The comment feed
+// ends where the panels begin: a bubble pushed higher leaves.
 struct GamePanelLayout {
     struct Rect {
         float x, y, width, height;
@@ -17,9 +18,9 @@ struct GamePanelLayout {
 
     static const GamePanelLayout& forScreenKind(int screenKind) {
         static constexpr GamePanelLayout kShort{
-            {0, 608, 640, 220}, {210, 610, 320, 100}, 340, 340, 0.65f};
+            {0, 608, 640, 220}, {210, 610, 320, 100}, 340, 268, 0.65f};
         static constexpr GamePanelLayout kTall{
-            {0, 816, 640, 220}, {320, 820, 320, 100}, 600, 480, 1.0f};
+            {0, 816, 640, 220}, {320, 820, 320, 100}, 600, 216, 1.0f};
         return screenKind == kScreenKindShort ? kShort : kTall;
     }
 

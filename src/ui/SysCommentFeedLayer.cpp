@@ -31,21 +31,29 @@ void SysCommentFeedLayer::addBubble(const std::string& text, int lifetime, int r
 
 void SysCommentFeedLayer::makeRoomFor(const engine::Rect& space) {
     // Newest first: each bubble moved up may in turn cover an older one, which then moves
-    // above it. Bubbles only ever move up, so this ends.
+    // above it. Bubbles only ever move up, so this ends. A bubble pushed past the feed's top
+    // (under the panels above it) leaves at once.
     std::vector<engine::Rect> taken = {space};
+    std::vector<GameSysCommentView*> pushedOut;
     for (size_t i = commentViews_.size(); i-- > 0;) {
         GameSysCommentView* view = commentViews_[i];
+        bool raised = false;
         for (bool moved = true; moved;) {
             moved = false;
             for (const engine::Rect& other : taken) {
                 const engine::Rect box = view->getBoundingBox();
                 if (!box.intersectsRect(other)) continue;
                 view->raiseBy(other.getMaxY() + kBubbleGap - box.getMinY());
-                moved = true;
+                moved = raised = true;
             }
         }
-        taken.push_back(view->getBoundingBox());
+        if (raised && view->getBoundingBox().getMaxY() > getContentSize().height) {
+            pushedOut.push_back(view);
+        } else {
+            taken.push_back(view->getBoundingBox());
+        }
     }
+    for (GameSysCommentView* view : pushedOut) GameSysCommentViewFinished(view);
 }
 
 void SysCommentFeedLayer::action() {

@@ -177,6 +177,24 @@ TEST_F(EngineScriptRunnerTest, ScreenshotWithoutADrawingBuildFailsWithItsOwnStat
     EXPECT_EQ(saved, (std::vector<std::string>{"my shot.png"}));
 }
 
+TEST_F(EngineScriptRunnerTest, TextsGoThroughTheirHandlerAndItsErrorEndsTheRun) {
+    EXPECT_EQ(run("texts out.txt\nwait 1\n"), ScriptRunner::kExitCannotDraw);
+    EXPECT_EQ(errors_.str(), "test.txt:1: texts: this run cannot write texts\n");
+
+    std::vector<std::string> written;
+    script_.setTextsHandler([&](const std::string& path) {
+        written.push_back(path);
+        return path == "full.txt" ? std::string("cannot write full.txt") : std::string();
+    });
+    errors_.str("");
+    ASSERT_TRUE(
+        script_.load("texts a.txt\ntexts full.txt\ntexts never.txt\n", "test.txt", errors_));
+    EXPECT_EQ(script_.run(errors_), ScriptRunner::kExitCannotDraw);
+    EXPECT_EQ(written, (std::vector<std::string>{"a.txt", "full.txt"}));
+    EXPECT_EQ(errors_.str(), "test.txt:2: texts: cannot write full.txt\n");
+    EXPECT_FALSE(script_.load("texts\n", "test.txt", errors_));
+}
+
 TEST_F(EngineScriptRunnerTest, RegisteredCommandsParseAndRunTheirArguments) {
     std::vector<std::string> areas;
     script_.registerCommand("area", [&](const ScriptRunner::Arguments& args) {

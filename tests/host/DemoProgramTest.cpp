@@ -62,9 +62,15 @@ TEST(DemoProgram, TheGalleryHoldsAPictureOfEveryMilestoneAndTheDataFolderIsGone)
         const std::string file = std::string(number) + "-" + names[i] + ".png";
         EXPECT_GT(fs::file_size(gallery / file), 1000u) << file;
         EXPECT_NE(index.find("src=\"" + file + "\""), std::string::npos) << file;
+        const std::string texts =
+            readFile(gallery / (std::string(number) + "-" + names[i] + ".txt"));
+        EXPECT_EQ(texts.rfind("# screen 640x1136:", 0), 0u) << file;
     }
+    // The road's first story line is read off its picture's texts.
+    EXPECT_NE(readFile(gallery / "03-opening-story.txt").find("ざっぼ「ふぅ〜、ええ天気やなぁ。"),
+              std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(gallery), fs::directory_iterator()),
-              static_cast<long>(names.size()) + 1);
+              static_cast<long>(2 * names.size()) + 1);
     EXPECT_TRUE(fs::is_empty(temporary)) << "the demo's data folder is left behind";
 }
 

@@ -1,10 +1,11 @@
-// Where a headless script's screenshots land: a relative path below the writable directory
-// (or the folder asked for), so that a documented run from a checkout leaves its pictures
-// alone; an absolute path where it says.
+// Where a headless script's screenshots (and its texts files) land: a relative path below the
+// writable directory (or the folder asked for), so that a documented run from a checkout
+// leaves its pictures alone; an absolute path where it says.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "host/GameProgram.h"
@@ -63,4 +64,34 @@ TEST(HostScreenshots, ALinkBelowTheDataFolderIsNotWrittenThrough) {
               0);
     EXPECT_TRUE(std::filesystem::is_empty(root / "elsewhere"));
     EXPECT_NE(output.find("symbolic link"), std::string::npos) << output;
+}
+
+TEST(HostScreenshots, TheTextsCommandWritesTheScreensTextsBelowTheSameFolder) {
+    ScratchDirectory dir;
+    const std::filesystem::path& root = dir.path();
+    std::filesystem::create_directories(root / "data");
+    const std::string script = dir.file("run.txt");
+    std::ofstream(script) << "wait 1\nscreenshot docs/title.png\ntexts docs/title.txt\n";
+    std::string output;
+    ASSERT_EQ(runGameProgram("--headless --seed 7 --screen 640x854 --data-dir " +
+                                 (root / "data").string() + " --script " + script,
+                             output),
+              0)
+        << output;
+    std::ifstream in(root / "data/docs/title.txt");
+    std::string header, line;
+    ASSERT_TRUE(std::getline(in, header));
+    EXPECT_EQ(header.rfind("# screen 640x854:", 0), 0u) << header;
+    // The title's one label: its version, at the bottom right of the short screen.
+    ASSERT_TRUE(std::getline(in, line));
+    std::istringstream words(line);
+    float left = 0, bottom = 0, width = 0, height = 0;
+    std::string kind;
+    words >> left >> bottom >> width >> height >> kind;
+    EXPECT_GT(left, 320) << line;
+    EXPECT_LT(bottom, 100) << line;
+    EXPECT_LE(left + width, 640) << line;
+    EXPECT_GT(height, 0) << line;
+    EXPECT_EQ(kind, "text") << line;
+    EXPECT_NE(line.find(" \"ver "), std::string::npos) << line;
 }

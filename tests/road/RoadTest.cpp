@@ -13,6 +13,9 @@
 
 #include "app/GameApp.h"
 #include "data/GameObject.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/ScreenTexts.h"
 #include "engine/platform/FileUtils.h"
 #include "host/DemoRoad.h"
 #include "host/DesktopHost.h"
@@ -23,6 +26,7 @@
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
 #include "save/UsableItem.h"
+#include "tour/TextLayoutCheck.h"
 
 namespace {
 
@@ -110,6 +114,8 @@ class RoadRun {
     std::string errors;
     std::vector<std::string> order;
     std::map<std::string, Snapshot> shots;
+    // What TextLayoutCheck finds at each milestone, the milestone's name first.
+    std::vector<std::string> textFaults;
 
   private:
     explicit RoadRun(const std::string& language) {
@@ -121,6 +127,11 @@ class RoadRun {
             [this](const MilestoneCommand::Milestone& m, const GameApp& app) {
                 order.push_back(m.name);
                 shots[m.name] = snapshotOf(*app.saveData);
+                engine::Director& director = engine::Director::getInstance();
+                for (const std::string& fault : TextLayoutCheck::faults(engine::ScreenTexts::read(
+                         director.getRunningScene(), director.getVisibleSize()))) {
+                    textFaults.push_back(m.name + ": " + fault);
+                }
                 return ScriptOutcome::proceed();
             },
             nullptr, errors);
@@ -391,3 +402,18 @@ TEST(Road, PlaysTheSameInEnglish) {
 }
 
 }  // namespace
+
+// One language a test: the strings tables are read once a process.
+void expectNoTextFaults(const std::string& language) {
+    const RoadRun& run = RoadRun::get(language);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    for (const std::string& fault : run.textFaults) ADD_FAILURE() << fault;
+}
+
+TEST(Road, NoTextCollidesAtAnyMilestone) {
+    expectNoTextFaults(DemoRoad::kLanguage);
+}
+
+TEST(Road, NoTextCollidesAtAnyMilestoneInEnglish) {
+    expectNoTextFaults("en");
+}

@@ -92,12 +92,12 @@ TEST_F(UiHeaderPanelsTest, UncleanAreaIconsTakeTurnsEveryFourStepsAfterAShortRan
     EXPECT_FLOAT_EQ(first->getRotation(), 12);
     EXPECT_FLOAT_EQ(second->getRotation(), -6);
     EXPECT_FALSE(second->isVisible());
-    // Both icons are drawn at 80 × 80, standing on (462, 22).
+    // Both icons are drawn at 56 × 56, standing on (466, 14), under the caption.
     for (engine::Sprite* sprite : {first, second}) {
-        EXPECT_EQ(sprite->getPosition(), Vec2(462, 22));
+        EXPECT_EQ(sprite->getPosition(), Vec2(466, 14));
         EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0.5f, 0));
-        EXPECT_FLOAT_EQ(sprite->getScaleX() * kPictureWidth, 80);
-        EXPECT_FLOAT_EQ(sprite->getScaleY() * kPictureHeight, 80);
+        EXPECT_FLOAT_EQ(sprite->getScaleX() * kPictureWidth, 56);
+        EXPECT_FLOAT_EQ(sprite->getScaleY() * kPictureHeight, 56);
     }
 
     int firstChange = 0;

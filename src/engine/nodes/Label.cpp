@@ -162,6 +162,20 @@ Vec2 Label::getLineOrigin(int index) const {
     return lineOrigin(index, static_cast<float>(lineWidths_[index]));
 }
 
+Rect Label::getTextBounds() const {
+    Rect bounds;
+    bool empty = true;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].empty()) continue;
+        const Vec2 top = getLineOrigin(static_cast<int>(i));
+        const Rect line(top.x, top.y - static_cast<float>(lineSkip_),
+                        static_cast<float>(lineWidths_[i]), static_cast<float>(lineSkip_));
+        bounds = empty ? line : bounds.unionWithRect(line);
+        empty = false;
+    }
+    return bounds;
+}
+
 Vec2 Label::lineOrigin(int index, float width) const {
     const Size& size = getContentSize();
     float block = static_cast<float>(lines_.size() * lineSkip_);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Color4B.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/core/Node.h"
 #include "engine/render/TextHAlignment.h"
@@ -58,6 +59,10 @@ class Label : public Node {
     int getStringNumLines() const { return static_cast<int>(lines_.size()); }
     // Where line `index` starts, in the label's space (x of its left edge, y of its top).
     Vec2 getLineOrigin(int index) const;
+    // The rectangle the laid-out lines take, in the label's space (a line's full height, from
+    // its top to the next line's): it reaches past the content size where the lines do not fit
+    // the label's dimensions. Empty without text.
+    Rect getTextBounds() const;
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 

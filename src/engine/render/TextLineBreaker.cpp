@@ -76,8 +76,46 @@ std::string withoutSpacesAtStart(const std::string& text) {
     return text.substr(pos);
 }
 
+// The characters of a line, not counting spaces and the closing marks that lean on the one
+// before them: "ト！" is one character alone.
+int characterCount(const std::string& text) {
+    int count = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const char32_t c = decodeAt(text, pos);
+        if (!isSpace(c) && !mayNotStartLine(c)) ++count;
+    }
+    return count;
+}
+
+// When the last line holds one character, the line above gives it its own last piece (a
+// character, or a word in Latin text) where it may break there and the new last line fits.
+// `above` is the text from the start of the line above to the paragraph's end, and `cut` the
+// offset in it where the last line began.
+void keepLastCharacterCompany(TTF_Font* font, const std::string& above, size_t cut, int maxWidth,
+                              bool anywhere, std::vector<std::string>& lines) {
+    for (size_t limit = cut; limit > 1;) {
+        const size_t earlier = lastBreakWithin(above, limit - 1, anywhere);
+        if (earlier == 0) return;
+        std::string head = withoutSpacesAtEnd(above.substr(0, earlier));
+        std::string tail = withoutSpacesAtStart(above.substr(earlier));
+        if (head.empty()) return;
+        if (characterCount(tail) >= 2) {
+            int width = 0;
+            TTF_SizeUTF8(font, tail.c_str(), &width, nullptr);
+            if (width > maxWidth) return;
+            lines[lines.size() - 2] = std::move(head);
+            lines.back() = std::move(tail);
+            return;
+        }
+        limit = earlier;
+    }
+}
+
 void breakParagraph(TTF_Font* font, std::string rest, int maxWidth, bool anywhere,
                     std::vector<std::string>& lines) {
+    const size_t first = lines.size();
+    std::string above;
+    size_t lastCut = 0;
     while (true) {
         int extent = 0;
         int count = 0;
@@ -85,15 +123,20 @@ void breakParagraph(TTF_Font* font, std::string rest, int maxWidth, bool anywher
         size_t fit = byteOffsetAfter(rest, count);
         if (fit >= rest.size()) {
             lines.push_back(rest);
-            return;
+            break;
         }
         // A character wider than the whole line still takes a line of its own.
         if (fit == 0) fit = byteOffsetAfter(rest, 1);
         size_t cut = lastBreakWithin(rest, fit, anywhere);
         if (cut == 0) cut = fit;
         lines.push_back(withoutSpacesAtEnd(rest.substr(0, cut)));
+        above = rest;
+        lastCut = cut;
         rest = withoutSpacesAtStart(rest.substr(cut));
         if (rest.empty()) return;
+    }
+    if (lines.size() - first >= 2 && characterCount(lines.back()) == 1) {
+        keepLastCharacterCompany(font, above, lastCut, maxWidth, anywhere, lines);
     }
 }
 

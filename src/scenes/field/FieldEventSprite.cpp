@@ -4,6 +4,7 @@
 
 #include "data/MofutaEventObject.h"
 #include "engine/actions/MoveTo.h"
+#include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteBatchNode.h"
@@ -48,9 +49,28 @@ void FieldEventSprite::initView(MofutaEventObject* actor) {
     name->setAnchorPoint({0.5f, 0});
     name->setPosition(size.width / 2, size.height);
     addChild(name, 2, kNameTag);
+    setPosition(getPosition());
 
     const std::vector<int>& types = actor->actionTypes;
     if (std::find(types.begin(), types.end(), kActionAppear) != types.end()) setVisible(false);
+}
+
+void FieldEventSprite::setPosition(const engine::Vec2& position) {
+    engine::Layer::setPosition(position);
+    engine::Node* name = getChildByTag(kNameTag);
+    if (name == nullptr) return;
+    // An actor standing near the screen's edge has its name moved in from the edge; one that
+    // is still outside (sliding in) keeps it over its head.
+    constexpr float kMargin = 4;
+    const float half = name->getContentSize().width / 2;
+    const float screen = engine::Director::getInstance().getVisibleSize().width;
+    const float centre = convertToWorldSpace({getContentSize().width / 2, 0}).x;
+    const bool onScreen = centre >= 0 && centre <= screen;
+    const float shown = onScreen ? std::clamp(centre, half + kMargin,
+                                              std::max(half + kMargin, screen - half - kMargin))
+                                 : centre;
+    name->setPositionX(getContentSize().width / 2 + convertToNodeSpace({shown, 0}).x -
+                       convertToNodeSpace({centre, 0}).x);
 }
 
 void FieldEventSprite::checkAction(int lineIndex) {

@@ -29,6 +29,9 @@ class FieldEventSprite : public engine::Layer {
     void objMove(int x, int y, float seconds);
     void changeImage();
     void objDisappear();
+    // Moves the name along with the actor, kept within the screen's width.
+    void setPosition(const engine::Vec2& position) override;
+    using engine::Layer::setPosition;
 
     MofutaEventObject* getEventObject() const { return eventObject; }
     int getImageIndex() const { return imageIndex; }

@@ -1,5 +1,7 @@
 #include "scenes/field/FieldPrizeGetView.h"
 
+#include <algorithm>
+
 #include "data/GamePrizeData.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -12,8 +14,8 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "scenes/field/FieldPrizeGetViewDelegate.h"
-#include "ui/PrizeCollectionView.h"
 #include "ui/NumberFormat.h"
+#include "ui/PrizeCollectionView.h"
 #include "ui/StretchedSprite.h"
 #include "util/LocalizedString.h"
 
@@ -23,6 +25,10 @@ constexpr const char* kFont = "fonts/keifont.ttf";
 constexpr float kSlideDistance = 640;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kFlashSeconds = 0.1f;
+// The reward lines stand under the panel, the lower one this far below it where there is room;
+// they never reach down into the story's comment box, whose top is this high on every screen.
+constexpr float kRewardDrop = 100;
+constexpr float kStoryBoxTop = 244;
 
 engine::Label* rewardLabel(const std::string& text, const engine::Color3B& colour,
                            const engine::Vec2& position) {
@@ -59,16 +65,17 @@ void FieldPrizeGetView::initView(const GamePrizeData* prize) {
                                        panelPlace + engine::Vec2(158, 280)),
              kCaptionTag, kCaptionTag);
 
+    const float drop = std::min(kRewardDrop, static_cast<float>(panelY_) - kStoryBoxTop);
     if (prize->rewardSyscoin > 0) {
         addChild(rewardLabel(NumberFormat::format(LocalizedString("FieldPrizeSyscoinGet", ""),
                                                   {prize->rewardSyscoin}),
-                             engine::Color3B(255, 255, 255), panelPlace + engine::Vec2(320, -100)),
+                             engine::Color3B(255, 255, 255), panelPlace + engine::Vec2(320, -drop)),
                  kCoinLabelTag, kCoinLabelTag);
     }
     if (prize->rewardHp > 0) {
         addChild(rewardLabel(
                      NumberFormat::format(LocalizedString("FieldPrizeHpUp", ""), {prize->rewardHp}),
-                     engine::Color3B(128, 255, 255), panelPlace + engine::Vec2(320, -50)),
+                     engine::Color3B(128, 255, 255), panelPlace + engine::Vec2(320, -drop / 2)),
                  kStaminaLabelTag, kStaminaLabelTag);
     }
     setDisableLayer();

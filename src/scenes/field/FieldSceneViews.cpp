@@ -19,6 +19,7 @@
 #include "ui/MenuButton.h"
 #include "ui/ModalLayer.h"
 #include "ui/PlacedPanel.h"
+#include "ui/TextPlate.h"
 #include "ui/TupPointLayer.h"
 #include "util/LocalizedString.h"
 
@@ -78,7 +79,8 @@ void FieldScene::buildPanels() {
     engine::Label* caption =
         engine::Label::createWithTTF(LocalizedString("FieldShopExp", ""), "fonts/keifont.ttf", 18,
                                      {}, engine::TextHAlignment::Center);
-    caption->setTextColor(engine::Color4B(200, 60, 120, 220));
+    caption->setTextColor(engine::Color4B(200, 60, 120, 255));
+    TextPlate::put(caption);
     caption->setAnchorPoint({0.5f, 0});
     caption->setPosition(layout.shopButton.origin.x + 0.5f * layout.shopButton.size.width,
                          layout.shopButton.origin.y + 1.02f * layout.shopButton.size.height);

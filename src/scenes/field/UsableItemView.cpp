@@ -6,10 +6,14 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "ui/StretchedSprite.h"
+#include "ui/TextPlate.h"
 
 namespace {
 
 constexpr const char* kFont = "fonts/keifont.ttf";
+// The effect's words wrap within this share of the view, so that the labels of two views side
+// by side keep more than a line's height apart.
+constexpr float kEffectWidthShare = 0.76f;
 
 }  // namespace
 
@@ -34,18 +38,23 @@ void UsableItemView::initView(const ItemData* item, int count) {
     countLabel->setTextColor(engine::Color4B(120, 40, 80, 255));
     countLabel->setAnchorPoint({0, 0});
     countLabel->setPosition(size.width * 0.15f, size.height * 0.15f);
+    TextPlate::put(countLabel);
     addChild(countLabel, kCountTag, kCountTag);
 
     engine::Label* effect = engine::Label::createWithTTF(
-        item->localizedEffectLabel(), kFont, 18, engine::Size(), engine::TextHAlignment::Center);
-    effect->setTextColor(engine::Color4B(200, 60, 120, 220));
+        item->localizedEffectLabel(), kFont, 16, engine::Size(size.width * kEffectWidthShare, 0),
+        engine::TextHAlignment::Center);
+    effect->setTextColor(engine::Color4B(200, 60, 120, 255));
+    TextPlate::put(effect);
     effect->setAnchorPoint({0.5f, 0});
     effect->setPosition(size.width * 0.5f, size.height * 1.02f);
     addChild(effect, kEffectTag, kEffectTag);
 }
 
 void UsableItemView::updateCountLabel(int count) {
-    static_cast<engine::Label*>(getChildByTag(kCountTag))->setString(std::to_string(count));
+    auto* countLabel = static_cast<engine::Label*>(getChildByTag(kCountTag));
+    countLabel->setString(std::to_string(count));
+    TextPlate::refit(countLabel);
 }
 
 std::string UsableItemView::getCountText() const {

@@ -47,7 +47,7 @@ void ShopCommentPanelLayer::initView() {
     addChild(StretchedSprite::createAt("system/shop_item_syscon_bg01.png", {150, 45}, {490, 140}),
              kPriceBgTag, kPriceBgTag);
     engine::Label* price =
-        engine::Label::createWithTTF("", kFont, 28, {120, 24}, engine::TextHAlignment::Right);
+        engine::Label::createWithTTF("", kFont, 28, {120, 0}, engine::TextHAlignment::Right);
     price->setAnchorPoint({1, 0});
     price->setPosition(628, 148);
     price->setTextColor(engine::Color4B(128, 64, 0, 255));

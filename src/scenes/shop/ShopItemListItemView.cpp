@@ -65,7 +65,7 @@ void ShopItemListItemView::initView(const ShopItemData* entry) {
             setEquipIcon();
         }
         engine::Label* level =
-            engine::Label::createWithTTF("", kFont, 28, {120, 24}, engine::TextHAlignment::Left);
+            engine::Label::createWithTTF("", kFont, 28, {120, 0}, engine::TextHAlignment::Left);
         level->setAnchorPoint({0, 0});
         level->setPosition(26, 26);
         // The pale level colours stay readable on the light tile.

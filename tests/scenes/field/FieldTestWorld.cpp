@@ -9,14 +9,17 @@
 #include "save/SaveData.h"
 #include "scenes/field/FieldScene.h"
 
-engine::HeadlessRunner::Settings FieldTestWorld::settings(uint64_t seed) {
+engine::HeadlessRunner::Settings FieldTestWorld::settings(uint64_t seed,
+                                                          const engine::Size& screen) {
     engine::HeadlessRunner::Settings settings;
+    settings.frameSize = screen;
     settings.startTime = static_cast<double>(kStartTime);
     settings.seed = seed;
     return settings;
 }
 
-FieldTestWorld::FieldTestWorld(uint64_t seed) : runner(settings(seed)) {
+FieldTestWorld::FieldTestWorld(uint64_t seed, const engine::Size& screen)
+    : runner(settings(seed, screen)) {
     engine::FileUtils::getInstance().setWritablePath(scratch.path().string());
     engine::FileUtils::getInstance().setResourceRoot(MOFUTA_TEST_ASSET_DIR);
     EXPECT_TRUE(runner.launch(app));

@@ -17,7 +17,9 @@ class FieldTestWorld {
   public:
     static constexpr int64_t kStartTime = 1767225600;  // 2026-01-01 00:00 UTC
 
-    explicit FieldTestWorld(uint64_t seed = 7);
+    // `screen`: the physical screen in pixels (640 x 854 plays the short layout).
+    explicit FieldTestWorld(uint64_t seed = 7,
+                            const engine::Size& screen = engine::Size(640, 1136));
     FieldTestWorld(const FieldTestWorld&) = delete;
     FieldTestWorld& operator=(const FieldTestWorld&) = delete;
     // The sound settings the scenes changed go back to their defaults for the next test.
@@ -39,5 +41,5 @@ class FieldTestWorld {
     engine::HeadlessRunner runner;
 
   private:
-    static engine::HeadlessRunner::Settings settings(uint64_t seed);
+    static engine::HeadlessRunner::Settings settings(uint64_t seed, const engine::Size& screen);
 };

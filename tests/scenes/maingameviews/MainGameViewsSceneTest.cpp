@@ -188,15 +188,15 @@ TEST(MainGameViewsInGame, IdleLinesComeEveryTwoSecondsOneInSixEachTwoInSixSilent
     auto* feed = child<MainGameCommentPasteLayer>(game, MainGameScene::kCommentFeedTag);
     ASSERT_EQ(game->getYellLines().size(), 4u);
 
-    // No frame passes, so every bubble stays; each new one is a line said in that step.
+    // No frame passes, so every bubble stays until newer ones push it out of the feed; a new
+    // newest bubble is a line said in that step.
     std::vector<int> saidAt;
     std::map<std::string, int> said;
     for (int step = 0; step < 20 * 900; ++step) {
-        const size_t before = feed->getCommentViews().size();
-        game->checkYellCharaComment();
         const std::vector<GameSysCommentView*>& views = feed->getCommentViews();
-        if (views.size() == before) continue;
-        ASSERT_EQ(views.size(), before + 1);
+        const GameSysCommentView* newest = views.empty() ? nullptr : views.back();
+        game->checkYellCharaComment();
+        if (views.empty() || views.back() == newest) continue;
         saidAt.push_back(step);
         auto* label =
             static_cast<engine::Label*>(views.back()->getChildByTag(GameSysCommentView::kLabelTag));
