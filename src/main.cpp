@@ -141,6 +141,7 @@ int runHeadless(const LaunchOptions& options, HostSettings& hostSettings) {
     // after `town-prompt` (a run without --area otherwise answers with the remembered town, or
     // the location error as a phone that cannot say).
     SettingsPanel panel(hostSettings, options.lang, /*showGear=*/false);
+    panel.setLanguageListener([&app](const std::string& code) { app.requestLanguage(code); });
     applySound(hostSettings);
     panel.setChangeListener([&hostSettings] { applySound(hostSettings); });
     panel.serveTownsFor(host, /*ask=*/false);
@@ -259,6 +260,7 @@ int runWindowed(LaunchOptions options, HostSettings& hostSettings) {
         window.useFrameClock(static_cast<double>(*options.startTime));
     }
     SettingsPanel panel(hostSettings, options.lang, /*showGear=*/true);
+    panel.setLanguageListener([&app](const std::string& code) { app.requestLanguage(code); });
     applySound(hostSettings);
     panel.setChangeListener([&hostSettings, &window] {
         applySound(hostSettings);
@@ -306,7 +308,8 @@ int main(int argc, char** argv) {
         std::cerr << program << ": the window settings could not be read; kept them as "
                   << hostSettings.setAsidePath() << " and started from the defaults\n";
     }
-    // The language the player chose in the settings, unless --lang says otherwise.
+    // The language the player chose in the settings, unless --lang says otherwise; one chosen
+    // during the run takes over from the next title all the same.
     if (!options.languageGiven && !options.demo && hostSettings.language()) {
         options.lang = *hostSettings.language();
         LaunchOptions::setCurrent(options);

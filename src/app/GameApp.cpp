@@ -17,6 +17,7 @@
 #include "save/SaveData.h"
 #include "save/VolatileData.h"
 #include "scenes/title/TopScene.h"
+#include "util/LocalizedStringTable.h"
 
 namespace {
 
@@ -68,9 +69,7 @@ bool GameApp::applicationDidFinishLaunching() {
         static_cast<float>(master->designWidth), static_cast<float>(master->designHeight),
         letterboxed ? engine::ResolutionPolicy::ShowAll : engine::ResolutionPolicy::FixedWidth);
 
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setSearchPaths({"sda/cmn", getCurrentLanguageCode() == "ja" ? "sd/jpn" : "sd/eng",
-                          "sd/cmn", files.getWritablePath()});
+    engine::FileUtils::getInstance().setSearchPaths(searchPathsFor(getCurrentLanguageCode()));
 
     volatileData = new VolatileData();
 
@@ -93,6 +92,21 @@ bool GameApp::applicationDidFinishLaunching() {
     title->initScene(TopScene::kModeLaunch);
     director.runWithScene(title);
     return true;
+}
+
+std::vector<std::string> GameApp::searchPathsFor(const std::string& languageCode) {
+    return {"sda/cmn", languageCode == "ja" ? "sd/jpn" : "sd/eng", "sd/cmn",
+            engine::FileUtils::getInstance().getWritablePath()};
+}
+
+void GameApp::applyRequestedLanguage() {
+    const std::string code = std::exchange(requestedLanguage_, std::string());
+    if (code.empty() || code == getCurrentLanguageCode()) return;
+    setCurrentLanguageCode(code);
+    // Textures are cached by their full path, so a picture of the old language's folder is
+    // never taken for the new one's.
+    engine::FileUtils::getInstance().setSearchPaths(searchPathsFor(code));
+    LocalizedStringTable::getInstance().forget();
 }
 
 void GameApp::applicationDidEnterBackground() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Application.h"
 
 class DuvNetWorker;
@@ -32,6 +35,15 @@ class GameApp : public engine::Application {
     bool saveGame();
     // True when a save failed since the last time a scene asked; asking clears it.
     bool takeUntoldSaveFailure();
+    // The player chose the language `code` ("ja" or "en") during the run. It takes over when
+    // the title is next made, so no screen changes its language while it is shown; asking for
+    // the language in use withdraws an earlier request.
+    void requestLanguage(const std::string& code) { requestedLanguage_ = code; }
+    // Switches to the requested language, if any: the device language, the folders pictures
+    // are looked up in and the strings table all change together. The title calls it before
+    // it builds itself.
+    void applyRequestedLanguage();
+
     // Taps on the host's AdMob ads; counted, saved with the next save.
     void onTupAdMobBanner();
     void onTupAdMobInterstitial();
@@ -43,5 +55,11 @@ class GameApp : public engine::Application {
     DuvNetWorker* netWorker = nullptr;
 
   private:
+    // Where files are looked up for `languageCode`: the shared pictures, the language's own,
+    // the common ones, then the writable folder (downloaded pictures).
+    static std::vector<std::string> searchPathsFor(const std::string& languageCode);
+
     bool saveFailureUntold_ = false;
+    // Empty while none is requested.
+    std::string requestedLanguage_;
 };

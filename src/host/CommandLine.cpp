@@ -172,8 +172,9 @@ Options:
                         (default: the writable directory)
   --assets DIR          the asset folder (default: `assets` beside the program,
                         else where the install put them)
-  --lang ja|en          the device language (default: the one chosen in the window's
-                        settings, else from LC_ALL, LC_MESSAGES, LANG)
+  --lang ja|en          the device language at the start (default: the one chosen in
+                        the window's settings, else from LC_ALL, LC_MESSAGES, LANG); one
+                        picked in the settings during the run takes over at the next title
   --screen WxH          the physical screen size in pixels (default 640x1136)
   --seed N              seed the game's chance so that a run repeats exactly
   --area NAME           the area the device location reports (without it: the town

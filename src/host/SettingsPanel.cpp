@@ -258,12 +258,18 @@ void SettingsPanel::activate(Row row) {
             changed(settings_.setFullScreen(!settings_.isFullScreen()));
             break;
         case Row::Language: {
-            const bool toJapanese = settings_.language().value_or(japanese_ ? "ja" : "en") != "ja";
-            const bool stored = settings_.setLanguage(toJapanese ? "ja" : "en");
+            // The other of the language the panel speaks: the run's (--lang's where it was
+            // given) or the one last picked.
+            const bool toJapanese = !japanese_;
+            const std::string code = toJapanese ? "ja" : "en";
+            // Chosen for this run even where the file could not keep it (changed() says so).
+            japanese_ = toJapanese;
+            if (languageChosen_) languageChosen_(code);
+            const bool stored = settings_.setLanguage(code);
             changed(stored);
             if (stored) {
-                notice_ = text("The language changes from the next start",
-                               "言語は次の起動から変わります");
+                notice_ = text("The language changes when you go back to the title",
+                               "言語はタイトルに戻ると変わります");
                 rebuild();
             }
             break;
@@ -415,7 +421,6 @@ void SettingsPanel::buildSettingsPage(float top) {
     const engine::Rect box = panelBox();
     addText(text("Settings", "設定"), {box.getMidX(), top - kTitleHeight / 2}, 40, true);
     auto percent = [](int value) { return std::to_string(value) + "%"; };
-    const std::string language = settings_.language().value_or(japanese_ ? "ja" : "en");
     struct RowText {
         Row row;
         const char* caption;
@@ -428,7 +433,7 @@ void SettingsPanel::buildSettingsPage(float top) {
          settings_.isMuted() ? text("Muted", "消す") : text("On", "出す")},
         {Row::FullScreen, text("Full screen (F11)", "全画面 (F11)"),
          settings_.isFullScreen() ? text("On", "オン") : text("Off", "オフ")},
-        {Row::Language, text("Language", "言語"), language == "ja" ? "日本語" : "English"},
+        {Row::Language, text("Language", "言語"), japanese_ ? "日本語" : "English"},
         {Row::Town, text("Town", "町"), settings_.town().value_or(text("Not set", "未設定"))},
     };
     for (const RowText& row : rows) {

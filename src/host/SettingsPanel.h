@@ -37,8 +37,9 @@ class SettingsPanel {
     // Ahead of every listener of the game.
     static constexpr int kTouchPriority = -1000;
 
-    // `settings` must outlive the panel; `language` ("ja" or "en") is the panel's own. A gear
-    // in the top left corner opens it when `showGear` (a window with a mouse).
+    // `settings` must outlive the panel; `language` ("ja" or "en") is the panel's own until the
+    // player picks another. A gear in the top left corner opens it when `showGear` (a window
+    // with a mouse).
     SettingsPanel(HostSettings& settings, const std::string& language, bool showGear);
     ~SettingsPanel();
     SettingsPanel(const SettingsPanel&) = delete;
@@ -46,6 +47,11 @@ class SettingsPanel {
 
     // Told after each change of the settings, to apply it (sound levels, full screen).
     void setChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
+    // Told with the language ("ja" or "en") the player picks, for the game to take up from
+    // its next title. The panel itself speaks it at once.
+    void setLanguageListener(std::function<void(const std::string& code)> listener) {
+        languageChosen_ = std::move(listener);
+    }
     // Told when the town field starts or stops taking text, so the window can start and stop
     // the system's input method.
     void setTextFieldListener(std::function<void(bool taking)> listener) {
@@ -143,5 +149,6 @@ class SettingsPanel {
     int pressed_ = -1;
     bool tracking_ = false;
     std::function<void()> changed_;
+    std::function<void(const std::string&)> languageChosen_;
     std::function<void(bool)> textField_;
 };

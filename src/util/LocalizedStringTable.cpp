@@ -1,6 +1,7 @@
 #include "util/LocalizedStringTable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/FileUtils.h"
 #include "util/DuvUtils.h"
@@ -28,6 +29,13 @@ bool LocalizedStringTable::load(const std::string& languageCode) {
     if (fileText.empty()) return false;
     parse(fileText);
     return true;
+}
+
+void LocalizedStringTable::forget() {
+    if (texts_.empty()) return;
+    // A moved map keeps its nodes, so the texts handed out stay where they were.
+    forgotten_.push_back(std::move(texts_));
+    texts_.clear();
 }
 
 void LocalizedStringTable::parse(const std::string& fileText) {

@@ -2,10 +2,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // The player's texts by key, read from "Localizable.strings" of the device language.
-// Filled on the first lookup that finds a readable, non-empty file and kept for the run;
-// texts handed out stay valid as long as the table lives.
+// Filled on the first lookup that finds a readable, non-empty file and kept until forgotten
+// (the language changed); texts handed out stay valid as long as the table lives.
 class LocalizedStringTable {
   public:
     // The table behind LocalizedString().
@@ -21,8 +22,14 @@ class LocalizedStringTable {
 
     bool isEmpty() const { return texts_.empty(); }
 
+    // Empties the table, so that the next lookup reads the file of the language it is given
+    // (through the search paths then set). Texts handed out before stay valid.
+    void forget();
+
   private:
     bool load(const std::string& languageCode);
 
     std::map<std::string, std::string> texts_;
+    // The texts of earlier languages, kept for what still points into them.
+    std::vector<std::map<std::string, std::string>> forgotten_;
 };

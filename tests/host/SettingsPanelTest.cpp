@@ -149,6 +149,9 @@ TEST_F(HostSettingsPanel, KeysAndTapsChangeEachSettingAndTheChangeIsToldAndStore
         listener, scene);
     int told = 0;
     panel->setChangeListener([&told] { ++told; });
+    std::vector<std::string> languages;
+    panel->setLanguageListener(
+        [&languages](const std::string& code) { languages.push_back(code); });
     EXPECT_FALSE(panel->pressKey(Key::Down)) << "a closed panel takes no key";
     panel->open();
     // Music is the first row: left lowers it a step.
@@ -172,7 +175,10 @@ TEST_F(HostSettingsPanel, KeysAndTapsChangeEachSettingAndTheChangeIsToldAndStore
     panel->pressKey(Key::Down);
     panel->pressKey(Key::Right);
     EXPECT_EQ(settings->language(), "ja");
-    EXPECT_TRUE(shows("The language changes from the next start"));
+    EXPECT_EQ(languages, std::vector<std::string>{"ja"});
+    // The panel speaks the language picked at once; the game takes it up at its next title.
+    EXPECT_TRUE(shows("言語はタイトルに戻ると変わります"));
+    EXPECT_TRUE(shows("日本語"));
     EXPECT_EQ(told, 2 + 3 + 1 + 1 + 1);
     // The town row asks, and goes back to the settings.
     panel->pressKey(Key::Down);

@@ -9,14 +9,14 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string textOf(const std::string& fileText, const char* key) {
     LocalizedStringTable table;
     table.parse(fileText);
     // A fallback no entry could produce tells "missing" apart from "empty".
     return table.lookup(key, "<missing>", "en");
 }
-
-}  // namespace
 
 TEST(UtilTextCutting, TrimRemovesTheSetFromBothEnds) {
     EXPECT_EQ(trim("  \"a b\"\n", " \"\n"), "a b");
@@ -61,18 +61,33 @@ TEST(UtilLocalizedStringTable, ParsesEntriesAsTheFileRulesSay) {
     }
 }
 
-TEST(UtilLocalizedStringTable, LoadsTheLanguageFileThroughTheSearchPaths) {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "mofuta_strings_test";
-    fs::create_directories(root / "ja.lproj");
-    fs::create_directories(root / "en.lproj");
-    std::ofstream(root / "ja.lproj" / "Localizable.strings") << "\"Hi\" = \"こんにちは\";";
-    std::ofstream(root / "en.lproj" / "Localizable.strings") << "\"Hi\" = \"Hello\";";
+// A resource root with a strings file of each language, taken as the root while it lives.
+struct StringsFolders {
+    StringsFolders() {
+        fs::create_directories(root / "ja.lproj");
+        fs::create_directories(root / "en.lproj");
+        std::ofstream(root / "ja.lproj" / "Localizable.strings") << "\"Hi\" = \"こんにちは\";";
+        std::ofstream(root / "en.lproj" / "Localizable.strings") << "\"Hi\" = \"Hello\";";
+        files.setResourceRoot(root.string());
+    }
+    ~StringsFolders() {
+        files.setResourceRoot(savedRoot);
+        files.setSearchPaths(savedPaths);
+        fs::remove_all(root);
+    }
 
+    const fs::path root = fs::temp_directory_path() / "mofuta_strings_test";
     engine::FileUtils& files = engine::FileUtils::getInstance();
     const std::string savedRoot = files.getResourceRoot();
     const std::vector<std::string> savedPaths = files.getSearchPaths();
-    files.setResourceRoot(root.string());
+};
+
+}  // namespace
+
+TEST(UtilLocalizedStringTable, LoadsTheLanguageFileThroughTheSearchPaths) {
+    StringsFolders folders;
+    const fs::path& root = folders.root;
+    engine::FileUtils& files = folders.files;
 
     files.setSearchPaths({});
     LocalizedStringTable japanese;
@@ -95,8 +110,17 @@ TEST(UtilLocalizedStringTable, LoadsTheLanguageFileThroughTheSearchPaths) {
     EXPECT_EQ(files.getSearchPaths(), std::vector<std::string>{"en.lproj"});
     std::ofstream(root / "en.lproj" / "Localizable.strings") << "\"Hi\" = \"Hello\";";
     EXPECT_STREQ(missing.lookup("Hi", fallback, "en"), "Hello");
+}
 
-    files.setResourceRoot(savedRoot);
-    files.setSearchPaths(savedPaths);
-    fs::remove_all(root);
+TEST(UtilLocalizedStringTable, AForgottenTableReadsTheNextLanguageAndKeepsTheTextsHandedOut) {
+    StringsFolders folders;
+    folders.files.setSearchPaths({});
+    LocalizedStringTable table;
+    const char* english = table.lookup("Hi", "", "en");
+    ASSERT_STREQ(english, "Hello");
+    // The game sets the new language's search paths as it forgets the table.
+    folders.files.setSearchPaths({});
+    table.forget();
+    EXPECT_STREQ(table.lookup("Hi", "", "ja"), "こんにちは");
+    EXPECT_STREQ(english, "Hello");
 }

@@ -43,6 +43,9 @@ TopScene* TopScene::create() {
 }
 
 bool TopScene::initScene(int mode) {
+    // A language the player chose since the last title takes over here, before any text or
+    // picture of this screen is made.
+    GameApp::getInstance()->applyRequestedLanguage();
     const MainData& data = *GameApp::getInstance()->mainData;
     const engine::Size size(static_cast<float>(data.designWidth),
                             static_cast<float>(data.designHeight));
