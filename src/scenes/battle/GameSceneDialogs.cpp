@@ -48,7 +48,7 @@ Dialog* makeDialog(const std::string& frame, const engine::Size& size) {
 }  // namespace
 
 void GameScene::addPanels() {
-    const GamePanelLayout& layout = GamePanelLayout::forScreenKind(screenKind);
+    const GamePanelLayout layout = GamePanelLayout::forScreen(screenKind, getContentSize().height);
     const float width = getContentSize().width;
     addChild(GamePanelLayout::place<MainGameCommentPasteLayer>(
                  {0, layout.commentY, width, layout.commentHeight}, 1.0f),
@@ -73,7 +73,8 @@ void GameScene::addPauseButton() {
     const engine::Size size = isShort ? engine::Size(66, 66) : engine::Size(100, 100);
     MenuButton* pause = MenuButton::createMenuButton(
         "system/button_pause01.png", [this](engine::Ref*) { onTupPauseBtn(); }, size);
-    pause->setPosition(isShort ? 570 : 530, 700);
+    pause->setPosition(isShort ? 570 : 530,
+                       isShort ? 700 : GamePanelLayout::fromTop(700, getContentSize().height));
     addChild(pause, kPauseButtonTag, kPauseButtonTag);
 }
 
