@@ -56,7 +56,9 @@ struct Actor {
     std::initializer_list<const char*> faces;
     Placement placement;
     std::initializer_list<Action> actions;
-    // Where the actor stands on the 640 x 854 screen, when that differs.
+    // Where the actor stands on the 640 x 854 screen, when that differs: an actor that points
+    // at the header, which on the other screens hangs from the top (on the 640 x 960 screen it
+    // stands lower by the height that screen lacks).
     const Placement* placementOn854 = nullptr;
 };
 
@@ -67,6 +69,7 @@ struct Event {
 };
 
 constexpr int kScreenKind854 = 2;
+constexpr int kTallDesignHeight = 1136;
 
 constexpr Speaker kZabbo = {"ざっぼ", "Zabbo"};
 constexpr Speaker kZi = {"zi", "zi"};
@@ -323,11 +326,14 @@ void ObjectLoaderForEvent::loadEvents(MainData* data) {
             for (const char* face : actor.faces) {
                 object->images.push_back(std::string("event/") + face + ".png");
             }
-            const Placement& place = (actor.placementOn854 && data->screenKind == kScreenKind854)
+            const bool placedByScreen = actor.placementOn854 != nullptr;
+            const Placement& place = (placedByScreen && data->screenKind == kScreenKind854)
                                          ? *actor.placementOn854
                                          : actor.placement;
             object->posX = place.posX;
-            object->posY = place.posY;
+            object->posY = placedByScreen && data->screenKind != kScreenKind854
+                               ? place.posY - (kTallDesignHeight - data->designHeight)
+                               : place.posY;
             object->width = place.width;
             object->height = place.height;
             for (const Action& action : actor.actions) {

@@ -17,11 +17,13 @@ HowtoDispLayer* HowtoDispLayer::create() {
 }
 
 HowtoDispLayer* HowtoDispLayer::createForGameScene(const engine::Size& sceneSize, int screenKind) {
-    constexpr int kScreenKindShort = 2;
+    constexpr int kScreenKindTall = 1;
     HowtoDispLayer* page = create();
     if (page == nullptr) return nullptr;
     page->setAnchorPoint({0, 0});
-    if (screenKind == kScreenKindShort) {
+    // The pages are drawn for the tall screen, a little wider than it and centred; a shorter
+    // screen (640 x 960 or 640 x 854) shows them fitted to it, their top not cut off.
+    if (screenKind != kScreenKindTall) {
         page->setContentSize({640, sceneSize.height});
         page->setPosition(0, 0);
     } else {

@@ -191,7 +191,7 @@ TEST_P(EventDataMarkerTest, CleanRateMarkerFollowsTheScreenLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventDataMarkerTest,
-                         testing::Values(MarkerCase{640, 960, 453, 928, 160, 100},
+                         testing::Values(MarkerCase{640, 960, 453, 752, 160, 100},
                                          MarkerCase{640, 1136, 453, 928, 160, 100},
                                          MarkerCase{768, 1024, 294, 684, 110, 60}));
 

@@ -230,6 +230,7 @@ class FirstMinutesTour {
             ASSERT_NE(box, nullptr);
             GyroSensorNativeBridge::updateGyroParams(0, 0, box->angle);
             play(0.2);
+            if (beforeInput) beforeInput();
             world.runner.touch(engine::TouchPhase::Began, {300, 300});
             world.runner.touch(engine::TouchPhase::Ended, {300, 400});
             play(2.5);
@@ -259,6 +260,7 @@ class FirstMinutesTour {
                     0, 0, static_cast<float>(enemies.front()->angle + turn));
             }
             play(0.2);
+            if (beforeInput) beforeInput();
             world.runner.touch(engine::TouchPhase::Began, {300, 300});
             world.runner.touch(engine::TouchPhase::Ended, {300, 400});
             play(1.0);

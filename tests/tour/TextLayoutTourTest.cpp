@@ -1,9 +1,8 @@
 // The texts of every screen a new player meets in the first minutes (each screen as it stands
-// when the player taps or presses back), in both languages and on both screens the scenes lay
-// out for, the tall 640 x 1136 and the short 640 x 854, read from the scene tree as the `texts`
-// command writes them: no two overlap or run together, none runs off the screen, its label or
-// its panel, none leaves one character alone on a line. (The 640 x 960 screen is not among
-// them: the scenes place their headers for the tall screen there, above its top.)
+// when the player taps or presses back), in both languages and on every screen the game lays
+// out (640 x 1136, 640 x 960 and 640 x 854), read from the scene tree as the `texts` command
+// writes them: no two overlap or run together, none runs off the screen, its label or its
+// panel, none leaves one character alone on a line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +55,7 @@ TEST_P(TextLayoutTour, NoTextCollidesOnAnyScreen) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, TextLayoutTour,
                          testing::Values(TourCase{"ja", {640, 1136}}, TourCase{"en", {640, 1136}},
+                                         TourCase{"ja", {640, 960}}, TourCase{"en", {640, 960}},
                                          TourCase{"ja", {640, 854}}, TourCase{"en", {640, 854}}),
                          [](const testing::TestParamInfo<TourCase>& info) {
                              return std::string(info.param.language) + "_" +

@@ -48,7 +48,7 @@ Dialog* makeDialog(const std::string& frame, const engine::Size& size) {
 }  // namespace
 
 void GameScene::addPanels() {
-    const GamePanelLayout& layout = GamePanelLayout::forScreenKind(screenKind);
+    const GamePanelLayout layout = GamePanelLayout::forBattle(screenKind, getContentSize().height);
     const float width = getContentSize().width;
     addChild(GamePanelLayout::place<MainGameCommentPasteLayer>(
                  {0, layout.commentY, width, layout.commentHeight}, 1.0f),
@@ -69,11 +69,16 @@ void GameScene::addPanels() {
 }
 
 void GameScene::addPauseButton() {
+    // Beside the panels: on a screen with the small ones (see GamePanelLayout::forBattle) as
+    // far below the top as on the 640 x 854 screen.
+    const float height = getContentSize().height;
     const bool isShort = screenKind == kScreenKindShort;
-    const engine::Size size = isShort ? engine::Size(66, 66) : engine::Size(100, 100);
+    const bool fullSize = !isShort && height >= GamePanelLayout::kTallHeight;
+    const engine::Size size = fullSize ? engine::Size(100, 100) : engine::Size(66, 66);
     MenuButton* pause = MenuButton::createMenuButton(
         "system/button_pause01.png", [this](engine::Ref*) { onTupPauseBtn(); }, size);
-    pause->setPosition(isShort ? 570 : 530, 700);
+    const float y = fullSize || isShort ? 700 : 700 + (height - GamePanelLayout::kShortHeight);
+    pause->setPosition(fullSize ? 530 : 570, y);
     addChild(pause, kPauseButtonTag, kPauseButtonTag);
 }
 

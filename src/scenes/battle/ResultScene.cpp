@@ -25,6 +25,7 @@
 #include "scenes/battle/ResultBgLayer.h"
 #include "scenes/battle/ResultEnemyChangeView.h"
 #include "scenes/field/FieldScene.h"
+#include "ui/GamePanelLayout.h"
 #include "ui/StretchedSprite.h"
 
 namespace {
@@ -91,7 +92,9 @@ bool ResultScene::initScene(const EnemyData* enemy, FieldStageData* stage, int l
     dialog->setAnchorPoint({0, 0});
     dialog->setContentSize(kDialogSize);
     dialog->initView(enemies, rewardCoins, rewardCleanPoints, droppedItemIds);
-    dialog->setPosition(0, master.screenKind == kScreenKindShort ? kDialogYShort : kDialogY);
+    dialog->setPosition(0, master.screenKind == kScreenKindShort
+                               ? kDialogYShort
+                               : GamePanelLayout::fromTop(kDialogY, size.height));
     dialog->setDisableLayer();
     dialog->setDelegate(this);
     addChild(dialog, kResultDialogTag, kResultDialogTag);

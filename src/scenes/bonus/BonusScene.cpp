@@ -24,6 +24,7 @@
 #include "scenes/bonus/BonusMainLayer.h"
 #include "scenes/field/FieldScene.h"
 #include "ui/GameHeaderLayer.h"
+#include "ui/GamePanelLayout.h"
 #include "ui/GameStatusLayer.h"
 #include "ui/NumberFormat.h"
 #include "ui/PlacedPanel.h"
@@ -47,17 +48,37 @@ struct BonusLayout {
     engine::Rect comment;
     engine::Rect mainLayer;
     float panelScale;
+    float commentScale;
 };
 
-BonusLayout layoutFor(int screenKind, float width) {
+BonusLayout layoutFor(int screenKind, const engine::Size& size) {
+    const float width = size.width;
     if (screenKind == kScreenKindShort) {
         return {{0, 608, 640, 220},
                 {210, 610, 320, 100},
                 {120, 0, width, 240},
                 {0, 160, 640, 640},
+                0.65f,
                 0.65f};
     }
-    return {{0, 816, 640, 220}, {320, 820, 320, 100}, {0, 100, width, 240}, {0, 380, 640, 640}, 1};
+    const float headerY = GamePanelLayout::fromTop(816, size.height);
+    const float statusY = GamePanelLayout::fromTop(820, size.height);
+    if (size.height < GamePanelLayout::kTallHeight) {
+        // Below the full-size header the 640 x 960 screen has no room for the stage above the
+        // full-size comment panel: the stage and the panel stand as on the 640 x 854 screen.
+        return {{0, headerY, 640, 220},
+                {320, statusY, 320, 100},
+                {120, 0, width, 240},
+                {0, 160, 640, 640},
+                1,
+                0.65f};
+    }
+    return {{0, headerY, 640, 220},
+            {320, statusY, 320, 100},
+            {0, 100, width, 240},
+            {0, 380, 640, 640},
+            1,
+            1};
 }
 
 GameApp& app() {
@@ -102,13 +123,13 @@ bool BonusScene::initScene(FieldObjData* obj, FieldStageData* stage) {
 }
 
 void BonusScene::buildPanels(int screenKind) {
-    const BonusLayout layout = layoutFor(screenKind, getContentSize().width);
+    const BonusLayout layout = layoutFor(screenKind, getContentSize());
     BonusMainLayer* stage = PlacedPanel::place(BonusMainLayer::create(), layout.mainLayer);
     stage->initView();
     addChild(stage, kTagMainLayer, kTagMainLayer);
 
     BonusMainCommentLayer* comment =
-        PlacedPanel::place(BonusMainCommentLayer::create(), layout.comment, layout.panelScale);
+        PlacedPanel::place(BonusMainCommentLayer::create(), layout.comment, layout.commentScale);
     comment->initView("system/text_frame02.png", {600, 240}, {20, 220}, "fonts/keifont.ttf", 28,
                       {30, 30, 30});
     addChild(comment, kTagComment, kTagComment);

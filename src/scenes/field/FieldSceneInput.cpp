@@ -147,17 +147,8 @@ void FieldScene::dispHowtoLayer(const std::string& id) {
         shown->updateView(picture, id);
         return;
     }
-    HowtoDispLayer* howto = HowtoDispLayer::create();
-    howto->setAnchorPoint({0, 0});
-    const engine::Size size = getContentSize();
-    if (master().screenKind == 2) {
-        howto->setContentSize({640, size.height});
-        howto->setPosition(0, 0);
-    } else {
-        // The page is drawn for a wider screen and centred on this one.
-        howto->setContentSize({768, 1136});
-        howto->setPosition(static_cast<float>(static_cast<int>((size.width - 768) / 2)), 0);
-    }
+    HowtoDispLayer* howto =
+        HowtoDispLayer::createForGameScene(getContentSize(), master().screenKind);
     howto->initView(picture, id);
     howto->setDelegate(this);
     addChild(howto, kTagHowto, kTagHowto);

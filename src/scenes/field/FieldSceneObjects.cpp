@@ -136,7 +136,8 @@ void FieldScene::putStoryFieldObjects(int count, int mode, const std::string& en
 }
 
 void FieldScene::setFieldObjPosition(FieldObjData* object) {
-    const bool shortScreen = master().screenKind == 2;
+    // Only the tall screen has room for the tall grid's upper rows below the header.
+    const bool shortScreen = master().screenKind != 1;
     const int rowStep = shortScreen ? 55 : 64;
     const int baseY = shortScreen ? 150 : 270;
     for (;;) {

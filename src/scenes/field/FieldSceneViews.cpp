@@ -15,6 +15,7 @@
 #include "ui/ADConfirmDialog.h"
 #include "ui/FieldCommentPastLayer.h"
 #include "ui/GameHeaderLayer.h"
+#include "ui/GamePanelLayout.h"
 #include "ui/GameStatusLayer.h"
 #include "ui/MenuButton.h"
 #include "ui/ModalLayer.h"
@@ -38,7 +39,8 @@ struct FieldLayout {
     float panelScale;
 };
 
-FieldLayout layoutFor(int screenKind, float width) {
+FieldLayout layoutFor(int screenKind, const engine::Size& size) {
+    const float width = size.width;
     if (screenKind == kScreenKindShort) {
         return {{0, 608, 640, 220},
                 {210, 610, 320, 100},
@@ -48,9 +50,13 @@ FieldLayout layoutFor(int screenKind, float width) {
                 {570, 0, 66, 66},
                 0.65f};
     }
-    return {{0, 816, 640, 220},
-            {320, 820, 320, 100},
-            {0, 600, width, 480},
+    // The panels hang from the top of the screen, the buttons stand on its bottom.
+    const auto fromTop = [&size](float tallY) {
+        return GamePanelLayout::fromTop(tallY, size.height);
+    };
+    return {{0, fromTop(816), 640, 220},
+            {320, fromTop(820), 320, 100},
+            {0, fromTop(600), width, 480},
             {10, 0, 110, 110},
             {130, 0, 400, 100},
             {540, 0, 100, 100},
@@ -70,7 +76,7 @@ MenuButton* button(const std::string& picture, const engine::Rect& rect,
 
 void FieldScene::buildPanels() {
     const MainData& data = *GameApp::getInstance()->mainData;
-    const FieldLayout layout = layoutFor(data.screenKind, getContentSize().width);
+    const FieldLayout layout = layoutFor(data.screenKind, getContentSize());
 
     addChild(button("system/button_title02.png", layout.titleButton, [this] { onTupTitleBtn(); }),
              kTagTitleButton, kTagTitleButton);

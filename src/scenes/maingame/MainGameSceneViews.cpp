@@ -51,14 +51,14 @@ const char* howtoPicture(const std::string& howtoId) {
 }  // namespace
 
 void MainGameScene::addCommentFeed() {
-    const GamePanelLayout& layout = GamePanelLayout::forScreenKind(screenKind);
+    const GamePanelLayout layout = GamePanelLayout::forScreen(screenKind, getContentSize().height);
     MainGameCommentPasteLayer* feed = GamePanelLayout::place<MainGameCommentPasteLayer>(
         {0, layout.commentY, getContentSize().width, layout.commentHeight}, 1.0f);
     addChild(feed, kCommentFeedTag, kCommentFeedTag);
 }
 
 void MainGameScene::addPanels() {
-    const GamePanelLayout& layout = GamePanelLayout::forScreenKind(screenKind);
+    const GamePanelLayout layout = GamePanelLayout::forScreen(screenKind, getContentSize().height);
     GameHeaderLayer* header =
         GamePanelLayout::place<GameHeaderLayer>(layout.header, layout.panelScale);
     header->setCoinNumber(app().saveData->syscoinNum);

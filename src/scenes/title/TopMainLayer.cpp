@@ -1,5 +1,7 @@
 #include "scenes/title/TopMainLayer.h"
 
+#include <cmath>
+
 #include "app/GameApp.h"
 #include "data/MainData.h"
 #include "scenes/title/TopScene.h"
@@ -8,22 +10,36 @@
 namespace {
 
 constexpr int kScreenKindShort = 2;
+constexpr float kTallDesignHeight = 1136;
+// Where the start button stands on the 640 x 1136 screen.
+constexpr float kTallStartY = 600;
 
 }  // namespace
 
 bool TopMainLayer::initView() {
-    const bool shortScreen = GameApp::getInstance()->mainData->screenKind == kScreenKindShort;
+    const MainData& data = *GameApp::getInstance()->mainData;
+    const bool shortScreen = data.screenKind == kScreenKindShort;
+    // The title picture is drawn for the 640 x 1136 screen and stretched to the screen: on a
+    // shorter one (640 x 960) the buttons come down with the logo above them, keeping their
+    // size and spacing.
+    const float drop =
+        shortScreen ? 0
+                    : std::round(kTallStartY *
+                                 (1 - static_cast<float>(data.designHeight) / kTallDesignHeight));
+    const auto tall = [drop](float x, float y, float width, float height) {
+        return engine::Rect(x, y - drop, width, height);
+    };
     addButton("system/button_start01.png",
-              shortScreen ? engine::Rect(214, 400, 203, 60) : engine::Rect(160, 600, 307, 91),
+              shortScreen ? engine::Rect(214, 400, 203, 60) : tall(160, kTallStartY, 307, 91),
               kTagStart, [this] { onTupStartBtn(); });
     addButton("system/button_collection01.png",
-              shortScreen ? engine::Rect(214, 330, 203, 60) : engine::Rect(160, 500, 307, 91),
+              shortScreen ? engine::Rect(214, 330, 203, 60) : tall(160, 500, 307, 91),
               kTagCollection, [this] { onTupCollectionBtn(); });
     addButton("system/button_rarecolle01.png",
-              shortScreen ? engine::Rect(214, 260, 203, 60) : engine::Rect(160, 400, 307, 91),
+              shortScreen ? engine::Rect(214, 260, 203, 60) : tall(160, 400, 307, 91),
               kTagRareColle, [this] { onTupRareColleBtn(); });
     addButton("system/revue_btn01.png",
-              shortScreen ? engine::Rect(575, 380, 56, 80) : engine::Rect(540, 600, 84, 120),
+              shortScreen ? engine::Rect(575, 380, 56, 80) : tall(540, kTallStartY, 84, 120),
               kTagRevue, [this] { onTupRevueBtn(); });
 
     return true;

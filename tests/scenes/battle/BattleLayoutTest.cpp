@@ -1,4 +1,5 @@
-// Where the battle's panels stand on the tall screens and on the short 640 x 854 one.
+// Where the battle's panels stand on each screen (the 640 x 960 one has the short screen's
+// small panels, as far below its top as there).
 #include <gtest/gtest.h>
 
 #include "engine/base/Size.h"
@@ -50,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, BattleLayout,
                                                       {0, 600, 640, 216},
                                                       1.0f,
                                                       {-64, 0, 768, 1136}},
+                                           LayoutCase{{640, 960},
+                                                      {0, 714, 640, 220},
+                                                      {210, 716, 320, 100},
+                                                      {570, 806, 66, 66},
+                                                      {0, 446, 640, 268},
+                                                      0.65f,
+                                                      {0, 0, 640, 960}},
                                            LayoutCase{{640, 854},
                                                       {0, 608, 640, 220},
                                                       {210, 610, 320, 100},

@@ -337,6 +337,7 @@ TEST_P(ResultSceneScreenTest, TheDialogAndItsBackdropFitTheScreen) {
     EXPECT_EQ(scene->getContentSize(), engine::Size(640, GetParam().windowHeight));
     EXPECT_EQ(dialog()->getPosition(), engine::Vec2(0, GetParam().dialogY));
     EXPECT_EQ(dialog()->getContentSize(), engine::Size(640, 800));
+    EXPECT_LE(GetParam().dialogY + 800, GetParam().windowHeight) << "the heading above the top";
     engine::Node* cover = dialog()->getChildByTag(GameResultDialog::kDisableLayerTag);
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->convertToWorldSpace({0, 0}), engine::Vec2(0, 0));
@@ -344,7 +345,7 @@ TEST_P(ResultSceneScreenTest, TheDialogAndItsBackdropFitTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ResultSceneScreenTest,
                          ::testing::Values(ScreenCase{{640, 1136}, 200, 1136},
-                                           ScreenCase{{640, 960}, 200, 960},
+                                           ScreenCase{{640, 960}, 24, 960},
                                            ScreenCase{{640, 854}, 0, 854}));
 
 // The README's picture of the result, drawn at half size (320 × 568): the first enemy beaten
