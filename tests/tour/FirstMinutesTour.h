@@ -34,6 +34,7 @@
 #include "tour/ShownTextRecorder.h"
 #include "ui/ModalLayer.h"
 #include "util/LocalizedString.h"
+#include "util/LocalizedStringTable.h"
 
 // The area the tour reports to the game.
 constexpr const char* kTourArea = "渋谷区";
@@ -53,6 +54,9 @@ class FirstMinutesTour {
                               const engine::Size& screen = engine::Size(640, 1136))
         : world(7, screen) {
         world.app.setCurrentLanguageCode(language);
+        // The strings table is read at its first lookup: a tour after one in the other
+        // language, in the same process, must not find the last one's texts.
+        LocalizedStringTable::getInstance().forget();
         world.runner.setObserver(&recorder);
     }
     ~FirstMinutesTour() { world.runner.setObserver(nullptr); }
