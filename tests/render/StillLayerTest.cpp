@@ -8,6 +8,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/StillLayer.h"
+#include "engine/render/DrawCallRecorder.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "render/RenderTestSupport.h"
@@ -143,6 +144,25 @@ TEST_P(StillLayerTest, TheSignDrawnOverItMovesWithoutUndoingThePicture) {
     EXPECT_NE(at(drawn.get(), 33, 11), white);
 }
 
-INSTANTIATE_TEST_SUITE_P(PixelsPerPoint, StillLayerTest, ::testing::Values(1.0f, 0.5f, 2.0f));
+// A renderer that a graphics card draws for.
+class CardRecorder : public DrawCallRecorder {
+  public:
+    bool isAccelerated() const override { return true; }
+};
+
+TEST_P(StillLayerTest, OnAGraphicsCardThePiecesAreAlwaysDrawn) {
+    CardRecorder card;
+    card.setPixelsPerPoint(GetParam());
+    for (int i = 0; i <= StillLayer::kSteadyFrames + 1; ++i) {
+        card.clear();
+        layer->visit(card, AffineTransform());
+    }
+    EXPECT_FALSE(layer->isDrawnFromPicture());
+    // The backdrop, the cover, the portrait, the text and the sign.
+    EXPECT_EQ(card.calls().size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelsPerPoint, StillLayerTest,
+                         ::testing::Values(1.0f, 0.5f, 2.0f, 0.616f, 1.37f));
 
 }  // namespace

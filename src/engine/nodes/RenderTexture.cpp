@@ -77,14 +77,13 @@ void RenderTexture::drawNode(Node* node) {
     snapshotDirty_ = true;
 }
 
-void RenderTexture::drawWorld(const Rect& world, const std::function<void(Renderer&)>& drawing) {
-    if (world.size.width <= 0 || world.size.height <= 0) return;
+void RenderTexture::drawWorld(const Vec2& topLeft, float pixelsPerPoint,
+                              const std::function<void(Renderer&)>& drawing) {
+    if (pixelsPerPoint <= 0) return;
     const float width = getContentSize().width;
     const float height = getContentSize().height;
-    const float scaleX = width / world.size.width;
-    const float scaleY = height / world.size.height;
-    target_->setDesignMapping(Rect(-world.getMinX() * scaleX, 0, width, height), scaleX, scaleY,
-                              world.getMaxY());
+    target_->setDesignMapping(Rect(-topLeft.x * pixelsPerPoint, 0, width, height), pixelsPerPoint,
+                              pixelsPerPoint, topLeft.y);
     drawing(*target_);
     target_->setDesignMapping(Rect(0, 0, width, height), 1, 1, height);
     snapshotDirty_ = true;

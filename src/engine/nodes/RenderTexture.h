@@ -30,9 +30,10 @@ class RenderTexture : public Node {
     void clear(const Color4B& color);
     // Draws `node` and its children, placed by the node's own position, over what is there.
     void drawNode(Node* node);
-    // Draws what `drawing` draws, over what is there, with the world rectangle `world` (design
-    // points) spread over the whole picture.
-    void drawWorld(const Rect& world, const std::function<void(Renderer&)>& drawing);
+    // Draws what `drawing` draws, over what is there, with the world point `topLeft` (design
+    // points) at the picture's top-left corner and `pixelsPerPoint` pixels to a point.
+    void drawWorld(const Vec2& topLeft, float pixelsPerPoint,
+                   const std::function<void(Renderer&)>& drawing);
 
     // Writes the picture as it is now to `filename` (relative names go to the writable
     // directory). The file is written on the main thread at the start of the next frame, and

@@ -1,6 +1,9 @@
 #include "engine/nodes/StillLayer.h"
 
+#include <SDL.h>
+
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "engine/nodes/RenderTexture.h"
@@ -72,8 +75,10 @@ void StillLayer::visit(Renderer& renderer, const AffineTransform& parentToWorld)
     const bool pictureHolds = picture_ != nullptr && world == pictureWorld_ &&
                               pixelsPerPoint == picturePixelsPerPoint_ &&
                               drawing.drawsTheSameAs(pictureCalls_);
-    if (pictureHolds ||
-        (steadyFrames_ >= kSteadyFrames && compose(drawing, world, pixelsPerPoint))) {
+    // A graphics card draws the pieces for little, and filters scaled ones as a picture made
+    // by the processor would not: there they are always drawn.
+    if (!renderer.isAccelerated() && (pictureHolds || (steadyFrames_ >= kSteadyFrames &&
+                                                       compose(drawing, world, pixelsPerPoint)))) {
         drawPicture(renderer);
     } else {
         drawing.replay(renderer);
@@ -86,8 +91,10 @@ void StillLayer::visit(Renderer& renderer, const AffineTransform& parentToWorld)
 }
 
 bool StillLayer::compose(const DrawCallRecorder& calls, const Rect& world, float pixelsPerPoint) {
-    const int width = static_cast<int>(std::lround(world.size.width * pixelsPerPoint));
-    const int height = static_cast<int>(std::lround(world.size.height * pixelsPerPoint));
+    // Whole pixels at the target's own scale, so that the picture lands on the target pixel
+    // for pixel as the pieces would.
+    const int width = static_cast<int>(std::ceil(world.size.width * pixelsPerPoint));
+    const int height = static_cast<int>(std::ceil(world.size.height * pixelsPerPoint));
     if (width <= 0 || height <= 0) return false;
     if (picture_ == nullptr ||
         picture_->getContentSize() != Size(static_cast<float>(width), static_cast<float>(height))) {
@@ -98,7 +105,8 @@ bool StillLayer::compose(const DrawCallRecorder& calls, const Rect& world, float
     }
     picture_->clear(Color4B(0, 0, 0, 0));
     picture_->setOpaque(startsOpaqueOver(calls, world));
-    picture_->drawWorld(world, [&calls](Renderer& target) { calls.replay(target); });
+    picture_->drawWorld({world.getMinX(), world.getMaxY()}, pixelsPerPoint,
+                        [&calls](Renderer& target) { calls.replay(target); });
     if (picture_->getTexture() == nullptr) return false;
     pictureCalls_ = calls;
     pictureWorld_ = world;
@@ -108,13 +116,19 @@ bool StillLayer::compose(const DrawCallRecorder& calls, const Rect& world, float
 
 void StillLayer::drawPicture(Renderer& renderer) {
     Texture2D* texture = picture_->getTexture();
+    const float pixelsWide = static_cast<float>(texture->getPixelsWide());
+    const float pixelsHigh = static_cast<float>(texture->getPixelsHigh());
+    // Its top-left corner at the layer's, a pixel of it to a pixel of the target. A quarter
+    // of a pixel more, so that rounding the rectangle down to whole pixels (as SDL's software
+    // renderer does) cannot lose a row to the float's last digit and squeeze the rest.
+    constexpr float kSlack = 0.25f;
+    const Size size((pixelsWide + kSlack) / picturePixelsPerPoint_,
+                    (pixelsHigh + kSlack) / picturePixelsPerPoint_);
     AffineTransform placed;
     placed.tx = pictureWorld_.getMinX();
-    placed.ty = pictureWorld_.getMinY();
-    renderer.drawTexture(*texture,
-                         Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
-                              static_cast<float>(texture->getPixelsHigh())),
-                         placed, pictureWorld_.size, Color4B(255, 255, 255, 255), BlendMode::Alpha);
+    placed.ty = pictureWorld_.getMaxY() - size.height;
+    renderer.drawTexture(*texture, Rect(0, 0, pixelsWide, pixelsHigh), placed, size,
+                         Color4B(255, 255, 255, 255), BlendMode::Alpha);
     drawnFromPicture_ = true;
 }
 

@@ -15,7 +15,8 @@ class RenderTexture;
 // cost one copy a frame instead of every picture in them. Each frame the children's drawing is
 // still worked out (without pixels) and compared with the picture's, so that any change draws
 // them directly again until they hold still once more: nothing under it freezes.
-// It draws only within its own content rectangle and is meant to stand upright on the screen.
+// Only where the processor draws (a graphics card draws the pieces for little). It is meant to
+// stand upright on the screen, its children drawing within its content rectangle.
 class StillLayer : public Layer {
   public:
     // Frames of unchanged drawing before the picture is made: a scene that changes a few

@@ -34,6 +34,9 @@ class Renderer {
 
     // Target pixels per design point, so that text can be drawn sharp at the size it shows.
     virtual float getPixelsPerPoint() const { return 1; }
+    // Drawn by a graphics card, where many large pictures cost little and scaled ones are
+    // filtered (not drawn by the processor).
+    virtual bool isAccelerated() const { return false; }
 };
 
 }  // namespace engine

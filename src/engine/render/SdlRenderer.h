@@ -44,7 +44,7 @@ class SdlRenderer : public Renderer {
     SDL_Surface* readPixels() const;
     int getTargetWidth() const;
     int getTargetHeight() const;
-    bool isAccelerated() const { return accelerated_; }
+    bool isAccelerated() const override { return accelerated_; }
     // SDL's name of the renderer in use ("software", "opengl", ...).
     const char* getDriverName() const;
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
