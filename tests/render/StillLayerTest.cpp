@@ -20,9 +20,16 @@ namespace {
 constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 
+// Where the design area lands on the target: pixels to a point, and the corner's pixel (a
+// letterboxed window's may fall between two).
+struct Mapping {
+    float scale;
+    Vec2 origin;
+};
+
 // A small dialog scene: an opaque backdrop, a dimming cover, a picture scaled with half
 // its texels transparent, a text, and a sign that moves on its own.
-class StillLayerTest : public ::testing::TestWithParam<float> {
+class StillLayerTest : public ::testing::TestWithParam<Mapping> {
   protected:
     void SetUp() override {
         layer = StillLayer::create();
@@ -33,22 +40,30 @@ class StillLayerTest : public ::testing::TestWithParam<float> {
         layer->addChild(LayerColor::create(Color4B(0, 0, 0, 204), kWidth, kHeight));
         portrait = picture(10, 10, {250, 40, 40, 255}, {0, 0, 0, 0});
         portrait->setScale(2.5f);
-        portrait->setPosition(20, 24);
+        portrait->setPosition(20, 20);  // within the layer, as its children are meant to be
         layer->addChild(portrait);
         layer->addChild(Label::createWithTTF("Ab", rendertest::kFont, 12));
         layer->getChildren().back()->setPosition(40, 30);
         sign = LayerColor::create(Color4B(255, 255, 255, 255), 6, 6);
         layer->addChild(sign);
         layer->drawOver(sign);
-        const float scale = GetParam();
-        target = SdlRenderer::createOffscreen(static_cast<int>(kWidth * scale),
-                                              static_cast<int>(kHeight * scale));
-        target->setDesignMapping(Rect(0, 0, kWidth * scale, kHeight * scale), scale, scale,
-                                 kHeight);
+        target = mappedTarget();
     }
     void TearDown() override {
         layer->release();
         AutoreleasePool::getInstance().clear();
+    }
+
+    // A target the design area fits on, mapped as the case says.
+    static std::unique_ptr<SdlRenderer> mappedTarget() {
+        const Mapping& mapping = GetParam();
+        const float width = kWidth * mapping.scale;
+        const float height = kHeight * mapping.scale;
+        auto made = SdlRenderer::createOffscreen(static_cast<int>(mapping.origin.x + width),
+                                                 static_cast<int>(mapping.origin.y + height));
+        made->setDesignMapping(Rect(mapping.origin.x, mapping.origin.y, width, height),
+                               mapping.scale, mapping.scale, kHeight);
+        return made;
     }
 
     static Sprite* picture(int w, int h, Color4B bottom, Color4B top) {
@@ -72,8 +87,9 @@ class StillLayerTest : public ::testing::TestWithParam<float> {
 
     // The pixel under a design point.
     Color4B at(SDL_Surface* pixels, float x, float y) const {
-        return rendertest::pixelAt(pixels, static_cast<int>(x * GetParam()),
-                                   static_cast<int>(y * GetParam()));
+        const Vec2 pixel = target->toTargetPixels({x, y});
+        return rendertest::pixelAt(pixels, static_cast<int>(pixel.x),
+                                   pixels->h - 1 - static_cast<int>(pixel.y));
     }
 
     StillLayer* layer = nullptr;
@@ -113,11 +129,7 @@ TEST_P(StillLayerTest, AChangeUnderItIsDrawnAtOnce) {
         rendertest::SurfacePtr drawn = frame();
         EXPECT_FALSE(layer->isDrawnFromPicture()) << change.what;
         // What a layer that keeps no picture draws of the same tree.
-        auto reference =
-            SdlRenderer::createOffscreen(target->getTargetWidth(), target->getTargetHeight());
-        reference->setDesignMapping(Rect(0, 0, static_cast<float>(target->getTargetWidth()),
-                                         static_cast<float>(target->getTargetHeight())),
-                                    GetParam(), GetParam(), kHeight);
+        std::unique_ptr<SdlRenderer> reference = mappedTarget();
         reference->clear(Color4B(0, 0, 0, 255));
         for (Node* child : layer->getChildren()) child->visit(*reference, AffineTransform());
         rendertest::SurfacePtr expected(reference->readPixels());
@@ -152,7 +164,7 @@ class CardRecorder : public DrawCallRecorder {
 
 TEST_P(StillLayerTest, OnAGraphicsCardThePiecesAreAlwaysDrawn) {
     CardRecorder card;
-    card.setPixelsPerPoint(GetParam());
+    card.setPixelsPerPoint(GetParam().scale);
     for (int i = 0; i <= StillLayer::kSteadyFrames + 1; ++i) {
         card.clear();
         layer->visit(card, AffineTransform());
@@ -162,7 +174,10 @@ TEST_P(StillLayerTest, OnAGraphicsCardThePiecesAreAlwaysDrawn) {
     EXPECT_EQ(card.calls().size(), 5u);
 }
 
-INSTANTIATE_TEST_SUITE_P(PixelsPerPoint, StillLayerTest,
-                         ::testing::Values(1.0f, 0.5f, 2.0f, 0.616f, 1.37f));
+INSTANTIATE_TEST_SUITE_P(Mappings, StillLayerTest,
+                         ::testing::Values(Mapping{1, {0, 0}}, Mapping{0.5f, {0, 0}},
+                                           Mapping{2, {0, 0}}, Mapping{0.616f, {0, 0}},
+                                           Mapping{1.37f, {0, 0}}, Mapping{0.616f, {12.88f, 0}},
+                                           Mapping{1.37f, {0, 7.4f}}));
 
 }  // namespace

@@ -77,13 +77,14 @@ void RenderTexture::drawNode(Node* node) {
     snapshotDirty_ = true;
 }
 
-void RenderTexture::drawWorld(const Vec2& topLeft, float pixelsPerPoint,
+void RenderTexture::drawWorld(const Vec2& topLeft, const Vec2& topLeftPixel, float pixelsPerPoint,
                               const std::function<void(Renderer&)>& drawing) {
     if (pixelsPerPoint <= 0) return;
     const float width = getContentSize().width;
     const float height = getContentSize().height;
-    target_->setDesignMapping(Rect(-topLeft.x * pixelsPerPoint, 0, width, height), pixelsPerPoint,
-                              pixelsPerPoint, topLeft.y);
+    target_->setDesignMapping(
+        Rect(topLeftPixel.x - topLeft.x * pixelsPerPoint, topLeftPixel.y, width, height),
+        pixelsPerPoint, pixelsPerPoint, topLeft.y);
     drawing(*target_);
     target_->setDesignMapping(Rect(0, 0, width, height), 1, 1, height);
     snapshotDirty_ = true;

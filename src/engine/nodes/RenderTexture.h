@@ -31,8 +31,9 @@ class RenderTexture : public Node {
     // Draws `node` and its children, placed by the node's own position, over what is there.
     void drawNode(Node* node);
     // Draws what `drawing` draws, over what is there, with the world point `topLeft` (design
-    // points) at the picture's top-left corner and `pixelsPerPoint` pixels to a point.
-    void drawWorld(const Vec2& topLeft, float pixelsPerPoint,
+    // points) at `topLeftPixel` of the picture (counted from its top-left corner) and
+    // `pixelsPerPoint` pixels to a point.
+    void drawWorld(const Vec2& topLeft, const Vec2& topLeftPixel, float pixelsPerPoint,
                    const std::function<void(Renderer&)>& drawing);
 
     // Writes the picture as it is now to `filename` (relative names go to the writable

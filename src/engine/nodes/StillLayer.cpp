@@ -72,13 +72,15 @@ void StillLayer::visit(Renderer& renderer, const AffineTransform& parentToWorld)
     const AffineTransform nodeToWorld = parentToWorld.concat(getNodeToParentTransform());
     const Rect world = nodeToWorld.applyToRect(Rect(Vec2::zero(), getContentSize()));
     const float pixelsPerPoint = renderer.getPixelsPerPoint();
+    const Vec2 offset = pixelOffset(renderer, world);
     const bool pictureHolds = picture_ != nullptr && world == pictureWorld_ &&
                               pixelsPerPoint == picturePixelsPerPoint_ &&
-                              drawing.drawsTheSameAs(pictureCalls_);
+                              offset == pictureOffset_ && drawing.drawsTheSameAs(pictureCalls_);
     // A graphics card draws the pieces for little, and filters scaled ones as a picture made
     // by the processor would not: there they are always drawn.
-    if (!renderer.isAccelerated() && (pictureHolds || (steadyFrames_ >= kSteadyFrames &&
-                                                       compose(drawing, world, pixelsPerPoint)))) {
+    if (!renderer.isAccelerated() &&
+        (pictureHolds ||
+         (steadyFrames_ >= kSteadyFrames && compose(drawing, world, pixelsPerPoint, offset)))) {
         drawPicture(renderer);
     } else {
         drawing.replay(renderer);
@@ -90,11 +92,17 @@ void StillLayer::visit(Renderer& renderer, const AffineTransform& parentToWorld)
     }
 }
 
-bool StillLayer::compose(const DrawCallRecorder& calls, const Rect& world, float pixelsPerPoint) {
-    // Whole pixels at the target's own scale, so that the picture lands on the target pixel
-    // for pixel as the pieces would.
-    const int width = static_cast<int>(std::ceil(world.size.width * pixelsPerPoint));
-    const int height = static_cast<int>(std::ceil(world.size.height * pixelsPerPoint));
+Vec2 StillLayer::pixelOffset(const Renderer& renderer, const Rect& world) {
+    const Vec2 corner = renderer.toTargetPixels({world.getMinX(), world.getMaxY()});
+    return {corner.x - std::floor(corner.x), corner.y - std::floor(corner.y)};
+}
+
+bool StillLayer::compose(const DrawCallRecorder& calls, const Rect& world, float pixelsPerPoint,
+                         const Vec2& offset) {
+    // The target's own pixels: the picture starts on the whole pixel at or before the layer's
+    // corner, so that each piece lands in it on the pixels it would take on the target.
+    const int width = static_cast<int>(std::ceil(offset.x + world.size.width * pixelsPerPoint));
+    const int height = static_cast<int>(std::ceil(offset.y + world.size.height * pixelsPerPoint));
     if (width <= 0 || height <= 0) return false;
     if (picture_ == nullptr ||
         picture_->getContentSize() != Size(static_cast<float>(width), static_cast<float>(height))) {
@@ -105,12 +113,13 @@ bool StillLayer::compose(const DrawCallRecorder& calls, const Rect& world, float
     }
     picture_->clear(Color4B(0, 0, 0, 0));
     picture_->setOpaque(startsOpaqueOver(calls, world));
-    picture_->drawWorld({world.getMinX(), world.getMaxY()}, pixelsPerPoint,
+    picture_->drawWorld({world.getMinX(), world.getMaxY()}, offset, pixelsPerPoint,
                         [&calls](Renderer& target) { calls.replay(target); });
     if (picture_->getTexture() == nullptr) return false;
     pictureCalls_ = calls;
     pictureWorld_ = world;
     picturePixelsPerPoint_ = pixelsPerPoint;
+    pictureOffset_ = offset;
     return true;
 }
 
@@ -118,15 +127,17 @@ void StillLayer::drawPicture(Renderer& renderer) {
     Texture2D* texture = picture_->getTexture();
     const float pixelsWide = static_cast<float>(texture->getPixelsWide());
     const float pixelsHigh = static_cast<float>(texture->getPixelsHigh());
-    // Its top-left corner at the layer's, a pixel of it to a pixel of the target. A quarter
-    // of a pixel more, so that rounding the rectangle down to whole pixels (as SDL's software
-    // renderer does) cannot lose a row to the float's last digit and squeeze the rest.
+    const float toPoints = 1 / picturePixelsPerPoint_;
+    // A pixel of it to a pixel of the target, its corner on the whole pixel it was made from.
+    // A quarter of a pixel more on each, so that cutting the rectangle down to whole pixels
+    // (as SDL's software renderer does) cannot lose one to the float's last digit.
     constexpr float kSlack = 0.25f;
-    const Size size((pixelsWide + kSlack) / picturePixelsPerPoint_,
-                    (pixelsHigh + kSlack) / picturePixelsPerPoint_);
+    const Size size((pixelsWide + kSlack) * toPoints, (pixelsHigh + kSlack) * toPoints);
+    const float left = pictureWorld_.getMinX() + (kSlack - pictureOffset_.x) * toPoints;
+    const float top = pictureWorld_.getMaxY() + (pictureOffset_.y - kSlack) * toPoints;
     AffineTransform placed;
-    placed.tx = pictureWorld_.getMinX();
-    placed.ty = pictureWorld_.getMaxY() - size.height;
+    placed.tx = left;
+    placed.ty = top - size.height;
     renderer.drawTexture(*texture, Rect(0, 0, pixelsWide, pixelsHigh), placed, size,
                          Color4B(255, 255, 255, 255), BlendMode::Alpha);
     drawnFromPicture_ = true;

@@ -42,8 +42,12 @@ class StillLayer : public Layer {
     // The transform from `node`'s parent to this layer; nothing when the node has left the
     // layer or something between them is hidden.
     std::optional<AffineTransform> parentToLayer(const Node* node) const;
-    // Makes the picture of `calls` over `world`; false when it cannot be made.
-    bool compose(const DrawCallRecorder& calls, const Rect& world, float pixelsPerPoint);
+    // How far the corner of `world` lies past the whole target pixel at or before it.
+    static Vec2 pixelOffset(const Renderer& renderer, const Rect& world);
+    // Makes the picture of `calls` over `world`, its corner `offset` into its first pixel;
+    // false when it cannot be made.
+    bool compose(const DrawCallRecorder& calls, const Rect& world, float pixelsPerPoint,
+                 const Vec2& offset);
     void drawPicture(Renderer& renderer);
 
     std::vector<Node*> drawnOver_;
@@ -55,6 +59,7 @@ class StillLayer : public Layer {
     DrawCallRecorder pictureCalls_;
     Rect pictureWorld_;
     float picturePixelsPerPoint_ = 0;
+    Vec2 pictureOffset_;
     bool drawnFromPicture_ = false;
 };
 

@@ -56,6 +56,7 @@ class SdlRenderer : public Renderer {
     void pushClipRect(const Rect& worldRect) override;
     void popClipRect() override;
     float getPixelsPerPoint() const override { return scaleX_; }
+    Vec2 toTargetPixels(const Vec2& world) const override { return toPixels(world); }
 
     // From now on a copy of every command handed to SDL also goes to `log` (not owned), until
     // called with nothing. The textures it names live as long as this renderer and their
