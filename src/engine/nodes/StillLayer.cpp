@@ -1,9 +1,6 @@
 #include "engine/nodes/StillLayer.h"
 
-#include <SDL.h>
-
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "engine/nodes/RenderTexture.h"

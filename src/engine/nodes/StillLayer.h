@@ -11,7 +11,7 @@ namespace engine {
 class RenderTexture;
 
 // A layer whose children, once they have drawn the same for a few frames running, are drawn
-// from one picture of them kept at the target's own pixel size: a still backdrop and dialog
+// from one picture of them kept on the target's own pixel grid: a still backdrop and dialog
 // cost one copy a frame instead of every picture in them. Each frame the children's drawing is
 // still worked out (without pixels) and compared with the picture's, so that any change draws
 // them directly again until they hold still once more: nothing under it freezes.
