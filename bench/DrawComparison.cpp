@@ -5,6 +5,8 @@
 #include "SceneBenchWorld.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/nodes/StillLayer.h"
 #include "engine/render/View.h"
 
 DrawComparison::DrawComparison()
@@ -12,7 +14,9 @@ DrawComparison::DrawComparison()
           engine::SdlRenderer::createOffscreen(SceneBenchWorld::kWidth, SceneBenchWorld::kHeight)),
       raw_(renderer_->getSdlRenderer()) {
     renderer_->fitToView(*engine::Director::getInstance().getView());
-    drawOurs();  // textures uploaded and text laid out once, before the frame is kept
+    // Textures uploaded, text laid out and any still layer's picture made before the frame is
+    // kept.
+    for (int frame = 0; frame <= engine::StillLayer::kSteadyFrames; ++frame) drawOurs();
     renderer_->setCommandLog(&commands_);
     drawOurs();
     renderer_->setCommandLog(nullptr);
@@ -21,6 +25,16 @@ DrawComparison::DrawComparison()
 void DrawComparison::drawOurs() {
     renderer_->clear(engine::Color4B(0, 0, 0, 255));
     engine::Director::getInstance().drawScene(*renderer_);
+    finishFrame();
+}
+
+void DrawComparison::drawKept(engine::Node& scene) {
+    renderer_->clear(engine::Color4B(0, 0, 0, 255));
+    scene.visit(*renderer_, engine::AffineTransform::identity());
+    finishFrame();
+}
+
+void DrawComparison::finishFrame() {
     SDL_RenderFlush(raw_);
     engine::AutoreleasePool::getInstance().clear();
 }

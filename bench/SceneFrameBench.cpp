@@ -8,6 +8,10 @@
 // software target, against the same frame's SDL calls (as our renderer made them, polygons,
 // blend modes and clips included) replayed straight through SDL. Before timing, the replay's
 // frame is checked pixel for pixel against the scene's own; the run fails if they differ.
+//
+// BM_ResultAgainstTitle: the result's frame, its dialog listing every reward and its sign
+// bobbing, against the title's, both drawn through our renderer on one target in turn (the
+// game stepped between frames, untimed). The result should cost no more than twice the title.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -23,10 +27,12 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/nodes/StillLayer.h"
 #include "engine/render/DrawCallRecorder.h"
 #include "engine/render/SdlDrawCommand.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/View.h"
+#include "scenes/battle/ResultScene.h"
 
 namespace {
 
@@ -117,7 +123,56 @@ void drawAgainstReplay(benchmark::State& state, const SceneCase& scene) {
     state.counters["ratio"] = ours / replay;
 }
 
+// The result's frame may cost this many times the title's.
+constexpr double kResultAgainstTitleTarget = 2;
+
+void resultAgainstTitle(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    SceneBenchWorld world;
+    world.showTitle();
+    engine::Director& director = engine::Director::getInstance();
+    engine::Scene* title = director.getRunningScene();
+    title->retain();
+    world.showResult();
+    auto* result = dynamic_cast<ResultScene*>(director.getRunningScene());
+    if (result == nullptr) {
+        title->release();
+        state.SkipWithError("the result scene is not running");
+        return;
+    }
+    DrawComparison frame;
+    frame.drawKept(*title);  // its textures uploaded to this target before it is timed
+    double titleSeconds = 0, resultSeconds = 0;
+    bool fromPicture = true;
+    for (auto _ : state) {
+        world.getRunner().stepFrame();
+        const auto start = Clock::now();
+        frame.drawKept(*title);
+        const auto middle = Clock::now();
+        frame.drawOurs();
+        const auto end = Clock::now();
+        fromPicture = fromPicture && result->getStillLayer()->isDrawnFromPicture();
+        titleSeconds += std::chrono::duration<double>(middle - start).count();
+        const double resultThisTime = std::chrono::duration<double>(end - middle).count();
+        resultSeconds += resultThisTime;
+        state.SetIterationTime(resultThisTime);
+    }
+    title->release();
+    if (!fromPicture) {
+        state.SkipWithError("a result frame was drawn piece by piece, not from its kept picture");
+        return;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["title_ms"] = titleSeconds * 1000 / frames;
+    state.counters["result_ms"] = resultSeconds * 1000 / frames;
+    state.counters["ratio"] = resultSeconds / titleSeconds;
+    state.counters["target"] = kResultAgainstTitleTarget;
+}
+
 const bool kRegistered = [] {
+    benchmark::RegisterBenchmark("BM_ResultAgainstTitle", resultAgainstTitle)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     for (const SceneCase& scene : kScenes) {
         benchmark::RegisterBenchmark(
             (std::string("BM_EngineFrame/") + scene.name).c_str(),

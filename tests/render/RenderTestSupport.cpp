@@ -20,6 +20,19 @@ int countPixels(SDL_Surface* surface, int x0, int y0, int x1, int y1,
     return count;
 }
 
+int differingColours(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return -1;
+    int count = 0;
+    for (int y = 0; y < a->h; ++y) {
+        for (int x = 0; x < a->w; ++x) {
+            const engine::Color4B p = pixelAt(a, x, y);
+            const engine::Color4B q = pixelAt(b, x, y);
+            count += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 int inkedPixels(SDL_Surface* surface, int x0, int y0, int x1, int y1) {
     return countPixels(surface, x0, y0, x1, y1, [](engine::Color4B c) { return c.a > 0; });
 }

@@ -60,6 +60,9 @@ int countPixels(SDL_Surface* surface, int x0, int y0, int x1, int y1,
                 const std::function<bool(engine::Color4B)>& pick);
 // The same for the pixels whose alpha is above zero.
 int inkedPixels(SDL_Surface* surface, int x0, int y0, int x1, int y1);
+// The pixels of two pictures of one size that differ in colour (alpha, which a screen does not
+// show, aside); -1 when the sizes differ.
+int differingColours(SDL_Surface* a, SDL_Surface* b);
 
 }  // namespace rendertest
 

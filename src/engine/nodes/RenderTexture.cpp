@@ -32,6 +32,14 @@ void unpremultiply(SDL_Surface* surface) {
     }
 }
 
+void makeOpaque(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) row[x] |= 0xFF000000u;
+    }
+}
+
 std::string fullPathFor(const std::string& filename) {
     if (!filename.empty() && filename.front() == '/') return filename;
     return FileUtils::getInstance().getWritablePath() + filename;
@@ -69,17 +77,41 @@ void RenderTexture::drawNode(Node* node) {
     snapshotDirty_ = true;
 }
 
+void RenderTexture::drawWorld(const Vec2& topLeft, const Vec2& topLeftPixel, float pixelsPerPoint,
+                              const std::function<void(Renderer&)>& drawing) {
+    if (pixelsPerPoint <= 0) return;
+    const float width = getContentSize().width;
+    const float height = getContentSize().height;
+    target_->setDesignMapping(
+        Rect(topLeftPixel.x - topLeft.x * pixelsPerPoint, topLeftPixel.y, width, height),
+        pixelsPerPoint, pixelsPerPoint, topLeft.y);
+    drawing(*target_);
+    target_->setDesignMapping(Rect(0, 0, width, height), 1, 1, height);
+    snapshotDirty_ = true;
+}
+
 Texture2D* RenderTexture::getTexture() {
     if (!snapshotDirty_) return snapshot_;
     SDL_Surface* pixels = target_->readPixels();
     if (pixels == nullptr) return snapshot_;
-    unpremultiply(pixels);
+    // Over opaque pixels the colours are at full strength already.
+    if (opaque_) {
+        makeOpaque(pixels);
+    } else {
+        unpremultiply(pixels);
+    }
     if (snapshot_ != nullptr) snapshot_->release();
     snapshot_ = Texture2D::createWithSurface(pixels);
     SDL_FreeSurface(pixels);
     if (snapshot_ != nullptr) snapshot_->retain();
     snapshotDirty_ = false;
     return snapshot_;
+}
+
+void RenderTexture::setOpaque(bool opaque) {
+    if (opaque == opaque_) return;
+    opaque_ = opaque;
+    snapshotDirty_ = true;
 }
 
 bool RenderTexture::saveToFile(const std::string& filename, ImageFormat format,

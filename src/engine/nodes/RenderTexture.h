@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Renderer;
 class SdlRenderer;
 class Texture2D;
 
@@ -29,6 +30,11 @@ class RenderTexture : public Node {
     void clear(const Color4B& color);
     // Draws `node` and its children, placed by the node's own position, over what is there.
     void drawNode(Node* node);
+    // Draws what `drawing` draws, over what is there, with the world point `topLeft` (design
+    // points) at `topLeftPixel` of the picture (counted from its top-left corner) and
+    // `pixelsPerPoint` pixels to a point.
+    void drawWorld(const Vec2& topLeft, const Vec2& topLeftPixel, float pixelsPerPoint,
+                   const std::function<void(Renderer&)>& drawing);
 
     // Writes the picture as it is now to `filename` (relative names go to the writable
     // directory). The file is written on the main thread at the start of the next frame, and
@@ -38,6 +44,10 @@ class RenderTexture : public Node {
 
     // What was drawn so far, as a texture (a new snapshot after each drawing).
     Texture2D* getTexture();
+    // The picture is known to be opaque (its first drawing covered it with opaque pixels):
+    // its texture is made fully opaque, where blending over opaque pixels leaves the alpha a
+    // step short now and then.
+    void setOpaque(bool opaque);
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
@@ -48,6 +58,7 @@ class RenderTexture : public Node {
     std::unique_ptr<SdlRenderer> target_;
     Texture2D* snapshot_ = nullptr;
     bool snapshotDirty_ = true;
+    bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -34,6 +34,14 @@ class Renderer {
 
     // Target pixels per design point, so that text can be drawn sharp at the size it shows.
     virtual float getPixelsPerPoint() const { return 1; }
+    // Where a world point lands on the target, in pixels from its top-left corner, so that a
+    // picture made beforehand can fall on the target's pixel grid.
+    virtual Vec2 toTargetPixels(const Vec2& world) const {
+        return {world.x * getPixelsPerPoint(), -world.y * getPixelsPerPoint()};
+    }
+    // Drawn by a graphics card, where many large pictures cost little and scaled ones are
+    // filtered (not drawn by the processor).
+    virtual bool isAccelerated() const { return false; }
 };
 
 }  // namespace engine

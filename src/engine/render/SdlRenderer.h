@@ -44,7 +44,7 @@ class SdlRenderer : public Renderer {
     SDL_Surface* readPixels() const;
     int getTargetWidth() const;
     int getTargetHeight() const;
-    bool isAccelerated() const { return accelerated_; }
+    bool isAccelerated() const override { return accelerated_; }
     // SDL's name of the renderer in use ("software", "opengl", ...).
     const char* getDriverName() const;
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
@@ -56,6 +56,7 @@ class SdlRenderer : public Renderer {
     void pushClipRect(const Rect& worldRect) override;
     void popClipRect() override;
     float getPixelsPerPoint() const override { return scaleX_; }
+    Vec2 toTargetPixels(const Vec2& world) const override { return toPixels(world); }
 
     // From now on a copy of every command handed to SDL also goes to `log` (not owned), until
     // called with nothing. The textures it names live as long as this renderer and their

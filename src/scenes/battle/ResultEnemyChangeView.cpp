@@ -38,7 +38,12 @@ void ResultEnemyChangeView::action() {
         showOnly(phase == 0 ? kEnemyImageTag : kShadowImageTag);
         if (stepCount == kFlickerSteps) {
             nextEnemyView();
-            if (auto* scene = dynamic_cast<ResultScene*>(getParent())) scene->enemyChange();
+            for (engine::Node* up = getParent(); up != nullptr; up = up->getParent()) {
+                if (auto* scene = dynamic_cast<ResultScene*>(up)) {
+                    scene->enemyChange();
+                    break;
+                }
+            }
         }
     } else if (changeMode == kModeReformed) {
         showOnly(kJusticeImageTag);

@@ -25,8 +25,8 @@ class ResultEnemyChangeView : public engine::Layer {
     // start hidden.
     void initView(const EnemyData* enemy);
     // One control step: the enemy on even steps and its silhouette on odd ones, until step
-    // 10, which calls the parent ResultScene's enemyChange(); from then on the reformed
-    // person only.
+    // 10, which calls enemyChange() of the ResultScene the view stands in; from then on the
+    // reformed person only.
     void action();
     void nextEnemyView() { changeMode = kModeReformed; }
     // The reformed person stays as shown.

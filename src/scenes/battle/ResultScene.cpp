@@ -17,6 +17,7 @@
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/nodes/StillLayer.h"
 #include "save/AreaCleanRateData.h"
 #include "save/FieldStageData.h"
 #include "save/SaveData.h"
@@ -27,6 +28,7 @@
 #include "scenes/field/FieldScene.h"
 #include "ui/GamePanelLayout.h"
 #include "ui/StretchedSprite.h"
+#include "ui/TapWaitSign.h"
 
 namespace {
 
@@ -68,25 +70,21 @@ bool ResultScene::initScene(const EnemyData* enemy, FieldStageData* stage, int l
 
     addChild(StretchedSprite::createAt("system/transparent01.png", size), kTouchBackTag,
              kTouchBackTag);
+    engine::StillLayer* still = engine::StillLayer::create();
+    still->setContentSize(size);
+    addChild(still, kStillLayerTag, kStillLayerTag);
+
     ResultBgLayer* bg = ResultBgLayer::create();
     bg->setContentSize(size);
     bg->initView();
-    addChild(bg, kBgLayerTag, kBgLayerTag);
+    still->addChild(bg, kBgLayerTag, kBgLayerTag);
 
     ResultEnemyChangeView* change = ResultEnemyChangeView::create();
     change->setContentSize({kChangeViewSize, kChangeViewSize});
     change->setAnchorPoint({0, 0});
     change->setPosition(kChangeViewOrigin);
     change->initView(enemy);
-    addChild(change, kEnemyChangeTag, kEnemyChangeTag);
-
-    engine::LayerColor* flash =
-        engine::LayerColor::create(engine::Color4B(250, 250, 250, 255), size.width, size.height);
-    flash->setAnchorPoint({0, 0});
-    flash->setPosition(0, 0);
-    flash->setVisible(false);
-    addChild(flash, kFlashTag, kFlashTag);
-    addKeyListener();
+    still->addChild(change, kEnemyChangeTag, kEnemyChangeTag);
 
     GameResultDialog* dialog = GameResultDialog::create();
     dialog->setAnchorPoint({0, 0});
@@ -97,7 +95,17 @@ bool ResultScene::initScene(const EnemyData* enemy, FieldStageData* stage, int l
                                : GamePanelLayout::fromTop(kDialogY, size.height));
     dialog->setDisableLayer();
     dialog->setDelegate(this);
-    addChild(dialog, kResultDialogTag, kResultDialogTag);
+    still->addChild(dialog, kResultDialogTag, kResultDialogTag);
+    // The sign bobs while the rest of the dialog holds still, and nothing is drawn over it.
+    still->drawOver(dialog->getWaitSign());
+
+    engine::LayerColor* flash =
+        engine::LayerColor::create(engine::Color4B(250, 250, 250, 255), size.width, size.height);
+    flash->setAnchorPoint({0, 0});
+    flash->setPosition(0, 0);
+    flash->setVisible(false);
+    addChild(flash, kFlashTag, kFlashTag);
+    addKeyListener();
     preloadSounds();
     return true;
 }
@@ -213,6 +221,8 @@ void ResultScene::showResultDialog() {
 }
 
 bool ResultScene::GameResultDialogOnTup(int /*dialogTag*/) {
+    // The dialog goes: the reformed person stands on the backdrop while the field fades in.
+    getEnemyChangeView()->setVisible(true);
     changeToFieldScene();
     return true;
 }
@@ -226,11 +236,15 @@ void ResultScene::changeToFieldScene() {
 }
 
 ResultEnemyChangeView* ResultScene::getEnemyChangeView() const {
-    return static_cast<ResultEnemyChangeView*>(getChildByTag(kEnemyChangeTag));
+    return static_cast<ResultEnemyChangeView*>(getStillLayer()->getChildByTag(kEnemyChangeTag));
 }
 
 GameResultDialog* ResultScene::getResultDialog() const {
-    return static_cast<GameResultDialog*>(getChildByTag(kResultDialogTag));
+    return static_cast<GameResultDialog*>(getStillLayer()->getChildByTag(kResultDialogTag));
+}
+
+engine::StillLayer* ResultScene::getStillLayer() const {
+    return static_cast<engine::StillLayer*>(getChildByTag(kStillLayerTag));
 }
 
 engine::LayerColor* ResultScene::getFlashLayer() const {

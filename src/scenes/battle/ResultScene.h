@@ -10,6 +10,7 @@
 namespace engine {
 class Event;
 class LayerColor;
+class StillLayer;
 }  // namespace engine
 
 struct EnemyData;
@@ -23,12 +24,16 @@ class ResultEnemyChangeView;
 // one and a tap goes back to the field.
 class ResultScene : public engine::Scene, public GameResultDialogDelegate {
   public:
-    // Children, each added with its number as z-order and tag.
+    // Children, each added with its number as z-order and tag. The backdrop, the person and
+    // the dialog stand in the still layer, drawn from one kept picture while they hold still
+    // (the dialog's tap sign drawn over it).
     static constexpr int kTouchBackTag = 0;
+    static constexpr int kStillLayerTag = 1;
+    static constexpr int kFlashTag = 4;
+    // Children of the still layer.
     static constexpr int kBgLayerTag = 1;
     static constexpr int kEnemyChangeTag = 2;
     static constexpr int kResultDialogTag = 3;
-    static constexpr int kFlashTag = 4;
 
     static constexpr int kFlashStartOpacity = 100;
     static constexpr int kFlashFadeStep = 20;
@@ -66,6 +71,7 @@ class ResultScene : public engine::Scene, public GameResultDialogDelegate {
     ResultEnemyChangeView* getEnemyChangeView() const;
     GameResultDialog* getResultDialog() const;
     engine::LayerColor* getFlashLayer() const;
+    engine::StillLayer* getStillLayer() const;
 
   protected:
     ResultScene() = default;

@@ -14,6 +14,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/ScreenCapture.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/nodes/StillLayer.h"
 #include "render/RenderTestSupport.h"
 #include "save/AreaCleanRateData.h"
 #include "save/FieldStageData.h"
@@ -304,6 +305,8 @@ TEST_F(ResultSceneTest, TapsBeforeTheLastPartAndTheBackKeyDoNothingThenATapLeads
     world.runner.tap({320, 568});
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_FALSE(sign->isWaiting());
+    // Hidden under the dialog, the reformed person stands there again while the field fades in.
+    EXPECT_TRUE(scene->getEnemyChangeView()->isVisible());
     world.runner.advance(1.0);
     auto* field = dynamic_cast<FieldScene*>(engine::Director::getInstance().getRunningScene());
     ASSERT_NE(field, nullptr);
@@ -341,6 +344,25 @@ TEST_P(ResultSceneScreenTest, TheDialogAndItsBackdropFitTheScreen) {
     engine::Node* cover = dialog()->getChildByTag(GameResultDialog::kDisableLayerTag);
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->convertToWorldSpace({0, 0}), engine::Vec2(0, 0));
+}
+
+// Once every reward is on show nothing under the bobbing sign changes: the frame is one kept
+// picture and the sign, and shows the same colours as the frame drawn piece by piece.
+TEST_P(ResultSceneScreenTest, TheStillDialogIsDrawnFromOnePictureShowingTheSame) {
+    enterResult(police(), 3);
+    untilDialogAppears();
+    world.runner.advance(GameResultDialog::kPartIntervalSeconds * 4 + 0.05);
+    ASSERT_TRUE(dialog()->getIsPartsShown());
+    // Headless, a frame is drawn only when captured: the first is drawn piece by piece.
+    rendertest::SurfacePtr direct(engine::ScreenCapture::captureFrame());
+    ASSERT_NE(direct, nullptr);
+    ASSERT_FALSE(scene->getStillLayer()->isDrawnFromPicture());
+    rendertest::SurfacePtr kept;
+    for (int frame = 0; frame < engine::StillLayer::kSteadyFrames; ++frame) {
+        kept.reset(engine::ScreenCapture::captureFrame());
+    }
+    ASSERT_TRUE(scene->getStillLayer()->isDrawnFromPicture());
+    EXPECT_EQ(rendertest::differingColours(direct.get(), kept.get()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ResultSceneScreenTest,
