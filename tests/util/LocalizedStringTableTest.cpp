@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/platform/FileUtils.h"
+#include "host/TemporaryFolder.h"
 #include "util/LocalizedStringTable.h"
 #include "util/TextCutting.h"
 
@@ -61,7 +62,8 @@ TEST(UtilLocalizedStringTable, ParsesEntriesAsTheFileRulesSay) {
     }
 }
 
-// A resource root with a strings file of each language, taken as the root while it lives.
+// A resource root of its own (tests run side by side) with a strings file of each language,
+// taken as the root while it lives.
 struct StringsFolders {
     StringsFolders() {
         fs::create_directories(root / "ja.lproj");
@@ -73,10 +75,10 @@ struct StringsFolders {
     ~StringsFolders() {
         files.setResourceRoot(savedRoot);
         files.setSearchPaths(savedPaths);
-        fs::remove_all(root);
     }
 
-    const fs::path root = fs::temp_directory_path() / "mofuta_strings_test";
+    const TemporaryFolder folder{"mofuta-strings-"};
+    const fs::path root = folder.path();
     engine::FileUtils& files = engine::FileUtils::getInstance();
     const std::string savedRoot = files.getResourceRoot();
     const std::vector<std::string> savedPaths = files.getSearchPaths();
