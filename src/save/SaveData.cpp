@@ -165,7 +165,44 @@ bool SaveData::loadFromText(const std::string& text) {
     // What could be read is kept and played; the text as it was stays beside it, as the next
     // save will no longer hold the parts that were left out or mended.
     const bool readAsWritten = carryUnknownMembers(text);
-    if (!initSaveDataFromMap(map) || !readAsWritten) keepUnreadableText(text);
+    const bool readWhole = initSaveDataFromMap(map) && readAsWritten;
+    // A newer version's members come back in the next save, yet the text as it was is kept
+    // aside once too, in case this version writes them back wrongly.
+    if (!carriesSomethingNotKeptAside() && readWhole) return true;
+    keepUnreadableText(text);
+    return true;
+}
+
+std::set<std::string> SaveData::carriedEntries() const {
+    std::set<std::string> entries;
+    const auto add = [&entries](const char* where, const std::string& key,
+                                const std::string& text) {
+        entries.insert(std::string(where) + "\t" + key + "\t" + text);
+    };
+    const auto addRecord = [&add](const char* where, const CarriedMembers& members) {
+        for (const auto& [key, json] : members.texts()) add(where, key, json);
+    };
+    for (const auto& [key, json] : carriedMembers_) add("document", key, json);
+    for (const auto& [key, ids] : carriedIds_)
+        for (const std::string& id : ids) add("ids", key, id);
+    for (const FieldStageData* stage : stageList) {
+        addRecord("stage", stage->unknownMembers);
+        for (const FieldObjData* object : stage->Objs) addRecord("object", object->unknownMembers);
+    }
+    for (const AreaCleanRateData* area : cleanAreas) addRecord("cleanRate", area->unknownMembers);
+    for (const UsableItem* item : usableItems) addRecord("item", item->unknownMembers);
+    return entries;
+}
+
+bool SaveData::carriesSomethingNotKeptAside() {
+    const std::set<std::string> entries = carriedEntries();
+    if (entries.empty()) return false;
+    engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    std::set<std::string> kept;
+    StoredListReader::readStringSet(store.getStringForKey(kCarriedKeptStoreKey), kept);
+    if (std::includes(kept.begin(), kept.end(), entries.begin(), entries.end())) return false;
+    kept.insert(entries.begin(), entries.end());
+    store.setStringForKey(kCarriedKeptStoreKey, JsonText::stringArray(kept));
     return true;
 }
 

@@ -21,6 +21,9 @@ class SaveData {
     static constexpr const char* kStoreKey = "savedata";
     // Where a stored text that could not be read is kept; a number is added when taken.
     static constexpr const char* kUnreadableStoreKey = "savedata.unreadable";
+    // What of a newer version's members and ids a copy kept aside already holds, one entry
+    // each, so that the saves carrying them on are not kept aside again at every launch.
+    static constexpr const char* kCarriedKeptStoreKey = "savedata.carriedKeptAside";
     static constexpr int kMaxSyscoin = 99999;
     static constexpr int kMaxPlayCount = 65535;
     // Counters stop here when read back: far from the int limit, so adding to them in play
@@ -179,6 +182,11 @@ class SaveData {
     // unchanged. False when the document is not as the game writes it: a repeated key, or a
     // member it reads holding no string.
     bool carryUnknownMembers(const std::string& text);
+    // Each member and id this save carries for a newer version, as "where<TAB>key<TAB>text".
+    std::set<std::string> carriedEntries() const;
+    // True when this save carries something no copy kept aside holds yet; it is then noted
+    // as held, since the caller keeps the text aside.
+    bool carriesSomethingNotKeptAside();
     static bool isReadMember(const std::string& key);
 
     const MainData* mainData_;

@@ -95,7 +95,8 @@ TEST(SaveDataHostileText, ABadTokenAtTheTopCostsOnlyItsMember) {
         EXPECT_EQ(world.save().appID, "x");
         EXPECT_EQ(world.save().syscoinNum, 5);
         EXPECT_EQ(world.save().getSavedAreaName(), "港区");
-        EXPECT_FALSE(store().hasKey(SaveData::kUnreadableStoreKey));
+        // The member this version does not read is carried on; the text is kept aside once.
+        EXPECT_EQ(store().getStringForKey(SaveData::kUnreadableStoreKey), text);
     }
 }
 
@@ -290,7 +291,10 @@ TEST(SaveDataHostileText, TheGamesOwnTextReadsWholeAndIsNotKeptAside) {
     SaveTestWorld world;
     world.loadGameItemTable();
     world.addEnemy("e01", 2, 3);
+    world.addEnemy("a01", 1, 1);
     ObjectLoader::initSaveData(&world.save(), &world.master());
+    // This small world tells no story: an event id would be one its tables do not hold.
+    world.save().availableEventIDList.clear();
     auto* stage = new FieldStageData();
     stage->id = "1";
     stage->areaName = "港\"区\\";

@@ -124,8 +124,39 @@ TEST(SaveDataNewerVersion, ItsUnknownMembersSurviveAFieldEntranceByteForByte) {
         firstElementOf(listText(document, "stageList"));
     expectHolds(stage, kStageExtras, "stage");
     expectHolds(firstElementOf(stage.at("Objs")), kObjectExtras, "field object");
-    // Carried members take nothing away: the save as it was needs no copy kept aside.
+    // The text as it was is kept aside once, and the next launch, reading the same members
+    // carried on in a save of this version, keeps no second copy.
+    EXPECT_EQ(store.getStringForKey(SaveData::kUnreadableStoreKey), stored);
+    ASSERT_EQ(runToTheField(dataDir, "", 3, output), 0) << output;
+    const engine::SettingsStore after(dataDir + "/settings.json");
+    EXPECT_EQ(after.getStringForKey(SaveData::kUnreadableStoreKey), stored);
+    EXPECT_FALSE(after.hasKey(std::string(SaveData::kUnreadableStoreKey) + ".1"));
+    expectHolds(membersOf(after.getStringForKey(SaveData::kStoreKey)), kDocumentExtras,
+                "document after a second launch");
+}
+
+TEST(SaveDataNewerVersion, ACopyIsKeptAsideOnceForEachNewMemberCarried) {
+    SaveTestWorld world;
+    engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    // A save as this version writes it, read back whole, with a newer version's members.
+    std::map<std::string, std::string> members;
+    ASSERT_TRUE(DuvConverter::toMapFromJson(world.save().convertToJsonString(), members));
+    const auto load = [&](const std::map<std::string, std::string>& extras) {
+        const std::string text = DuvConverter::toJsonFromMap(members, extras);
+        store.setStringForKey(SaveData::kStoreKey, text);
+        EXPECT_TRUE(world.save().load());
+        return text;
+    };
+    load({});
     EXPECT_FALSE(store.hasKey(SaveData::kUnreadableStoreKey));
+    const std::string first = load({{"saveVersion", R"("7")"}});
+    EXPECT_EQ(store.getStringForKey(SaveData::kUnreadableStoreKey), first);
+    // The same members again: nothing new to keep.
+    load({{"saveVersion", R"("7")"}});
+    EXPECT_FALSE(store.hasKey(std::string(SaveData::kUnreadableStoreKey) + ".1"));
+    // A member's new value is new.
+    const std::string second = load({{"saveVersion", R"("8")"}});
+    EXPECT_EQ(store.getStringForKey(std::string(SaveData::kUnreadableStoreKey) + ".1"), second);
 }
 
 TEST(SaveDataNewerVersion, ARecordPlayDropsTakesItsUnknownMembersWithIt) {

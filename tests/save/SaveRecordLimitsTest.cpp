@@ -149,8 +149,10 @@ TEST(SaveRecordLimits, IdsNoTableHoldsAreLeftOutOfPlayAndWrittenBack) {
     save.setCapsuleCounter(10);
     EXPECT_TRUE(save.isCapsuleAppearTiming());
 
-    // Nothing was lost, so nothing is kept aside; the next save writes every set as stored.
-    EXPECT_FALSE(store.hasKey(SaveData::kUnreadableStoreKey));
+    // Nothing was lost: the next save writes every set as stored, and the text is kept aside
+    // once, as for every newer version's save.
+    EXPECT_EQ(store.getStringForKey(SaveData::kUnreadableStoreKey),
+              DuvConverter::toJsonFromMap(stored));
     std::map<std::string, std::string> written;
     ASSERT_TRUE(DuvConverter::toMapFromJson(save.convertToJsonString(), written));
     for (const auto& [key, text] : stored) EXPECT_EQ(written[key], text) << key;
