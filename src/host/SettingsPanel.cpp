@@ -293,8 +293,7 @@ void SettingsPanel::confirmTown() {
     if (!settings_.setTown(*town)) {
         // The town answers all the same; the settings stay open to say it was not kept (the
         // next change tries the file again).
-        notice_ =
-            std::string(text("Not saved: ", "保存できませんでした: ")) + settings_.writeError();
+        notice_ = notSavedNotice();
         townFromSettings_ = true;
     }
     finishTownPage(town);
@@ -318,11 +317,13 @@ void SettingsPanel::finishTownPage(const std::optional<std::string>& town) {
 }
 
 void SettingsPanel::changed(bool stored) {
-    notice_ = stored ? std::string()
-                     : std::string(text("Not saved: ", "保存できませんでした: ")) +
-                           settings_.writeError();
+    notice_ = stored ? std::string() : notSavedNotice();
     rebuild();
     if (changed_) changed_();
+}
+
+std::string SettingsPanel::notSavedNotice() const {
+    return std::string(text("Not saved: ", "保存できませんでした: ")) + settings_.writeError();
 }
 
 void SettingsPanel::tellTextField() {

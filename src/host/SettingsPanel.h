@@ -122,6 +122,8 @@ class SettingsPanel {
     void finishTownPage(const std::optional<std::string>& town);
     // After a change: the panel redrawn, the listener told, a failed write shown.
     void changed(bool stored);
+    // What the panel says when a change did not reach the file, with the reason.
+    std::string notSavedNotice() const;
     void tellTextField();
     const char* text(const char* english, const char* japanese) const;
     engine::Rect panelBox() const;
