@@ -1,6 +1,6 @@
 #include "host/GameWindow.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -225,7 +225,7 @@ engine::Vec2 GameWindow::designPointOfWindow(int x, int y) const {
 }
 
 void GameWindow::handleMouse(const SDL_Event& event) {
-    const bool held = fingerDown_ || pointerTaken_;
+    const bool held = fingerDown_ || pointerTaker_ >= 0;
     engine::TouchPhase phase;
     engine::Vec2 point;
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
@@ -241,14 +241,14 @@ void GameWindow::handleMouse(const SDL_Event& event) {
         return;
     }
     if (phase == engine::TouchPhase::Began) {
-        pointerTaken_ = std::any_of(pointerCallbacks_.begin(), pointerCallbacks_.end(),
-                                    [&point](const PointerCallback& callback) {
-                                        return callback(engine::TouchPhase::Began, point);
-                                    });
-        if (pointerTaken_) return;
-    } else if (pointerTaken_) {
-        for (auto& callback : pointerCallbacks_) callback(phase, point);
-        if (phase == engine::TouchPhase::Ended) pointerTaken_ = false;
+        pointerTaker_ = -1;
+        for (size_t i = 0; pointerTaker_ < 0 && i < pointerCallbacks_.size(); ++i) {
+            if (pointerCallbacks_[i](phase, point)) pointerTaker_ = static_cast<int>(i);
+        }
+        if (pointerTaker_ >= 0) return;
+    } else if (pointerTaker_ >= 0) {
+        pointerCallbacks_[pointerTaker_](phase, point);
+        if (phase == engine::TouchPhase::Ended) pointerTaker_ = -1;
         return;
     }
     sendTouch(phase, point);
@@ -292,11 +292,9 @@ void GameWindow::handleFinger(const SDL_TouchFingerEvent& finger) {
 }
 
 void GameWindow::cancelHeldInput() {
-    if (pointerTaken_) {
-        for (auto& callback : pointerCallbacks_) {
-            callback(engine::TouchPhase::Cancelled, engine::Vec2());
-        }
-        pointerTaken_ = false;
+    if (pointerTaker_ >= 0) {
+        pointerCallbacks_[std::exchange(pointerTaker_, -1)](engine::TouchPhase::Cancelled,
+                                                            engine::Vec2());
     }
     if (fingerDown_) sendTouch(engine::TouchPhase::Cancelled, engine::Vec2());
     sendEnterKey(false);

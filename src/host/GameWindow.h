@@ -158,8 +158,9 @@ class GameWindow {
     std::vector<KeyCallback> keyCallbacks_;
     std::vector<WheelCallback> wheelCallbacks_;
     std::vector<PointerCallback> pointerCallbacks_;
-    // The mouse's touch in progress went to a pointer callback.
-    bool pointerTaken_ = false;
+    // The pointer callback (an index of pointerCallbacks_) that took the mouse's touch in
+    // progress; -1 while none did.
+    int pointerTaker_ = -1;
     std::vector<EventCallback> eventCallbacks_;
     std::string renderingNote_;
     bool fingerDown_ = false;

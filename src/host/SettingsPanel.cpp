@@ -293,8 +293,7 @@ void SettingsPanel::confirmTown() {
     if (!settings_.setTown(*town)) {
         // The town answers all the same; the settings stay open to say it was not kept (the
         // next change tries the file again).
-        notice_ =
-            std::string(text("Not saved: ", "保存できませんでした: ")) + settings_.writeError();
+        notice_ = notSavedNotice();
         townFromSettings_ = true;
     }
     finishTownPage(town);
@@ -318,11 +317,13 @@ void SettingsPanel::finishTownPage(const std::optional<std::string>& town) {
 }
 
 void SettingsPanel::changed(bool stored) {
-    notice_ = stored ? std::string()
-                     : std::string(text("Not saved: ", "保存できませんでした: ")) +
-                           settings_.writeError();
+    notice_ = stored ? std::string() : notSavedNotice();
     rebuild();
     if (changed_) changed_();
+}
+
+std::string SettingsPanel::notSavedNotice() const {
+    return std::string(text("Not saved: ", "保存できませんでした: ")) + settings_.writeError();
 }
 
 void SettingsPanel::tellTextField() {
@@ -396,15 +397,16 @@ void SettingsPanel::rebuild() {
     townPage_ ? buildTownPage(box.getMaxY()) : buildSettingsPage(box.getMaxY());
 }
 
-void SettingsPanel::addText(const std::string& shown, const engine::Vec2& at, float size,
-                            bool centred) {
-    if (engine::FileUtils::getInstance().fullPathForFilename(kFont).empty()) return;
+engine::Label* SettingsPanel::addText(const std::string& shown, const engine::Vec2& at, float size,
+                                      bool centred) {
+    if (engine::FileUtils::getInstance().fullPathForFilename(kFont).empty()) return nullptr;
     engine::Label* label = engine::Label::createWithTTF(shown, kFont, size);
-    if (label == nullptr) return;
+    if (label == nullptr) return nullptr;
     label->setTextColor(kInk);
     label->setAnchorPoint({centred ? 0.5f : 0.0f, 0.5f});
     label->setPosition(at);
     root_->addChild(label);
+    return label;
 }
 
 void SettingsPanel::addButton(const engine::Rect& box, const std::string& shown, bool selected,
@@ -483,15 +485,10 @@ void SettingsPanel::buildTownPage(float top) {
     float x = field.origin.x + 12;
     auto place = [this, &x, &field](const std::string& shown, const engine::Color4B& colour,
                                     bool underline) {
-        if (shown.empty() || engine::FileUtils::getInstance().fullPathForFilename(kFont).empty()) {
-            return;
-        }
-        engine::Label* label = engine::Label::createWithTTF(shown, kFont, kTextSize);
+        if (shown.empty()) return;
+        engine::Label* label = addText(shown, {x, field.getMidY()}, kTextSize, false);
         if (label == nullptr) return;
         label->setTextColor(colour);
-        label->setAnchorPoint({0, 0.5f});
-        label->setPosition(x, field.getMidY());
-        root_->addChild(label);
         const float width = label->getContentSize().width;
         if (underline) {
             auto* line = engine::LayerColor::create(colour, width, 3);

@@ -10,6 +10,7 @@
 
 namespace engine {
 class EventListenerTouchOneByOne;
+class Label;
 class Node;
 class Renderer;
 }  // namespace engine
@@ -111,7 +112,9 @@ class SettingsPanel {
     // A labelled button of `box`; `selected` draws it lit.
     void addButton(const engine::Rect& box, const std::string& text, bool selected,
                    std::function<void()> action);
-    void addText(const std::string& text, const engine::Vec2& at, float size, bool centred);
+    // A line of text in the panel's font, or nothing where the font is missing.
+    engine::Label* addText(const std::string& text, const engine::Vec2& at, float size,
+                           bool centred);
     void activate(Row row);
     void step(Row row, int direction);
     void confirmTown();
@@ -119,6 +122,8 @@ class SettingsPanel {
     void finishTownPage(const std::optional<std::string>& town);
     // After a change: the panel redrawn, the listener told, a failed write shown.
     void changed(bool stored);
+    // What the panel says when a change did not reach the file, with the reason.
+    std::string notSavedNotice() const;
     void tellTextField();
     const char* text(const char* english, const char* japanese) const;
     engine::Rect panelBox() const;
