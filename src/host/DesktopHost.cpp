@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "bridges/HostNativeMethods.h"
@@ -100,11 +102,12 @@ bool writeFileNotThroughLink(const std::string& path, const std::string& content
     return ::close(fd) == 0 && written;
 }
 
-std::string readWholeFile(const std::string& path) {
+// The file's bytes; none when it could not be opened or read.
+std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
+    std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) return std::nullopt;
+    return contents;
 }
 
 }  // namespace
@@ -350,9 +353,12 @@ bool DesktopHost::writeToOutbox(const std::string& kind, const std::string& text
         stem = outbox + kind + "-" + number;
         if (!fs::exists(stem + ".txt", ec)) break;
     }
-    if (!image.empty() && !writeFileNotThroughLink(stem + fs::path(image).extension().string(),
-                                                   readWholeFile(image))) {
-        return false;
+    if (!image.empty()) {
+        const std::optional<std::string> picture = readWholeFile(image);
+        if (!picture ||
+            !writeFileNotThroughLink(stem + fs::path(image).extension().string(), *picture)) {
+            return false;
+        }
     }
     return writeFileNotThroughLink(stem + ".txt", text);
 }
