@@ -50,39 +50,51 @@ std::optional<AffineTransform> StillLayer::parentToLayer(const Node* node) const
 void StillLayer::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     drawnFromPicture_ = false;
     if (!isVisible()) return;
-    // The children's drawing worked out without the nodes drawn over it.
+    // The children's drawing without the nodes drawn over it. A graphics card draws the pieces
+    // for little, and filters scaled ones as a picture made by the processor would not: there
+    // they are always drawn straight to the target, with nothing written down to compare.
+    const bool accelerated = renderer.isAccelerated();
     std::vector<Node*> hidden;
     for (Node* node : drawnOver_) {
         if (!node->isVisible()) continue;
         node->setVisible(false);
         hidden.push_back(node);
     }
-    frame_.clear();
-    frame_.setPixelsPerPoint(renderer.getPixelsPerPoint());
-    Layer::visit(frame_, parentToWorld);
+    if (accelerated) {
+        Layer::visit(renderer, parentToWorld);
+    } else {
+        frame_.clear();
+        frame_.setPixelsPerPoint(renderer.getPixelsPerPoint());
+        Layer::visit(frame_, parentToWorld);
+    }
     for (Node* node : hidden) node->setVisible(true);
+    const AffineTransform nodeToWorld = parentToWorld.concat(getNodeToParentTransform());
+    if (accelerated) {
+        steadyFrames_ = 0;
+        drawOverNodes(renderer, nodeToWorld);
+        return;
+    }
 
     steadyFrames_ = frame_.drawsTheSameAs(previous_) ? steadyFrames_ + 1 : 0;
     std::swap(frame_, previous_);
     const DrawCallRecorder& drawing = previous_;
 
-    const AffineTransform nodeToWorld = parentToWorld.concat(getNodeToParentTransform());
     const Rect world = nodeToWorld.applyToRect(Rect(Vec2::zero(), getContentSize()));
     const float pixelsPerPoint = renderer.getPixelsPerPoint();
     const Vec2 offset = pixelOffset(renderer, world);
     const bool pictureHolds = picture_ != nullptr && world == pictureWorld_ &&
                               pixelsPerPoint == picturePixelsPerPoint_ &&
                               offset == pictureOffset_ && drawing.drawsTheSameAs(pictureCalls_);
-    // A graphics card draws the pieces for little, and filters scaled ones as a picture made
-    // by the processor would not: there they are always drawn.
-    if (!renderer.isAccelerated() &&
-        (pictureHolds ||
-         (steadyFrames_ >= kSteadyFrames && compose(drawing, world, pixelsPerPoint, offset)))) {
+    if (pictureHolds ||
+        (steadyFrames_ >= kSteadyFrames && compose(drawing, world, pixelsPerPoint, offset))) {
         drawPicture(renderer);
     } else {
         drawing.replay(renderer);
     }
+    drawOverNodes(renderer, nodeToWorld);
+}
 
+void StillLayer::drawOverNodes(Renderer& renderer, const AffineTransform& nodeToWorld) {
     for (Node* node : drawnOver_) {
         const std::optional<AffineTransform> toLayer = parentToLayer(node);
         if (toLayer) node->visit(renderer, nodeToWorld.concat(*toLayer));

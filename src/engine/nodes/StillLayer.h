@@ -49,6 +49,8 @@ class StillLayer : public Layer {
     bool compose(const DrawCallRecorder& calls, const Rect& world, float pixelsPerPoint,
                  const Vec2& offset);
     void drawPicture(Renderer& renderer);
+    // The nodes left out of the picture, over what the children drew.
+    void drawOverNodes(Renderer& renderer, const AffineTransform& nodeToWorld);
 
     std::vector<Node*> drawnOver_;
     DrawCallRecorder frame_;

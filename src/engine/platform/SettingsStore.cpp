@@ -168,7 +168,7 @@ void SettingsStore::keepCopyAside(const std::string& text, bool onlyCarried) {
     for (int n = 0; fs::exists(target = asidePath(filePath_, n), ec); ++n) {
         // The same file read again (a launch without a write since) is kept once.
         std::string kept;
-        if (readFile(target, kept) != ReadOutcome::Read) continue;
+        if (readFile(target, kept, maxFileBytes_) != ReadOutcome::Read) continue;
         if (kept == text) return;
         JsonMemberTexts keptMembers;
         if (onlyCarried && JsonMemberTexts::read(kept, keptMembers) &&

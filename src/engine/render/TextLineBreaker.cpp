@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -130,9 +131,9 @@ void breakParagraph(TTF_Font* font, std::string rest, int maxWidth, bool anywher
         size_t cut = lastBreakWithin(rest, fit, anywhere);
         if (cut == 0) cut = fit;
         lines.push_back(withoutSpacesAtEnd(rest.substr(0, cut)));
-        above = rest;
+        above = std::move(rest);
         lastCut = cut;
-        rest = withoutSpacesAtStart(rest.substr(cut));
+        rest = withoutSpacesAtStart(above.substr(cut));
         if (rest.empty()) return;
     }
     if (lines.size() - first >= 2 && characterCount(lines.back()) == 1) {
