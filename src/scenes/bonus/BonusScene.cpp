@@ -53,32 +53,19 @@ struct BonusLayout {
 
 BonusLayout layoutFor(int screenKind, const engine::Size& size) {
     const float width = size.width;
-    if (screenKind == kScreenKindShort) {
-        return {{0, 608, 640, 220},
-                {210, 610, 320, 100},
-                {120, 0, width, 240},
-                {0, 160, 640, 640},
-                0.65f,
-                0.65f};
+    // The header and the status panel stand where every game scene has them.
+    const GamePanelLayout panels = GamePanelLayout::forScreen(screenKind, size.height);
+    const auto rectOf = [](const GamePanelLayout::Rect& rect) {
+        return engine::Rect(rect.x, rect.y, rect.width, rect.height);
+    };
+    const engine::Rect header = rectOf(panels.header);
+    const engine::Rect status = rectOf(panels.status);
+    // Below the full-size header the 640 x 960 screen has no room for the stage above the
+    // full-size comment panel: the stage and the panel stand as on the 640 x 854 screen.
+    if (screenKind == kScreenKindShort || size.height < GamePanelLayout::kTallHeight) {
+        return {header, status, {120, 0, width, 240}, {0, 160, 640, 640}, panels.panelScale, 0.65f};
     }
-    const float headerY = GamePanelLayout::fromTop(816, size.height);
-    const float statusY = GamePanelLayout::fromTop(820, size.height);
-    if (size.height < GamePanelLayout::kTallHeight) {
-        // Below the full-size header the 640 x 960 screen has no room for the stage above the
-        // full-size comment panel: the stage and the panel stand as on the 640 x 854 screen.
-        return {{0, headerY, 640, 220},
-                {320, statusY, 320, 100},
-                {120, 0, width, 240},
-                {0, 160, 640, 640},
-                1,
-                0.65f};
-    }
-    return {{0, headerY, 640, 220},
-            {320, statusY, 320, 100},
-            {0, 100, width, 240},
-            {0, 380, 640, 640},
-            1,
-            1};
+    return {header, status, {0, 100, width, 240}, {0, 380, 640, 640}, panels.panelScale, 1};
 }
 
 GameApp& app() {

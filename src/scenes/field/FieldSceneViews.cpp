@@ -41,26 +41,23 @@ struct FieldLayout {
 
 FieldLayout layoutFor(int screenKind, const engine::Size& size) {
     const float width = size.width;
-    if (screenKind == kScreenKindShort) {
-        return {{0, 608, 640, 220},
-                {210, 610, 320, 100},
-                {0, 300, width, 480},
-                {10, 0, 66, 66},
-                {160, 0, 300, 100},
-                {570, 0, 66, 66},
-                0.65f};
-    }
-    // The panels hang from the top of the screen, the buttons stand on its bottom.
-    const auto fromTop = [&size](float tallY) {
-        return GamePanelLayout::fromTop(tallY, size.height);
+    // The header and the status panel stand where every game scene has them.
+    const GamePanelLayout panels = GamePanelLayout::forScreen(screenKind, size.height);
+    const auto rectOf = [](const GamePanelLayout::Rect& rect) {
+        return engine::Rect(rect.x, rect.y, rect.width, rect.height);
     };
-    return {{0, fromTop(816), 640, 220},
-            {320, fromTop(820), 320, 100},
-            {0, fromTop(600), width, 480},
+    if (screenKind == kScreenKindShort) {
+        return {rectOf(panels.header), rectOf(panels.status), {0, 300, width, 480}, {10, 0, 66, 66},
+                {160, 0, 300, 100},    {570, 0, 66, 66},      panels.panelScale};
+    }
+    // The comment hangs from the top of the screen, the buttons stand on its bottom.
+    return {rectOf(panels.header),
+            rectOf(panels.status),
+            {0, GamePanelLayout::fromTop(600, size.height), width, 480},
             {10, 0, 110, 110},
             {130, 0, 400, 100},
             {540, 0, 100, 100},
-            1.0f};
+            panels.panelScale};
 }
 
 MenuButton* button(const std::string& picture, const engine::Rect& rect,
